@@ -1,6 +1,6 @@
 #pragma once
 
-// What nearly every source file needs; precompiled once for all layers.
+// The kernel, and what else nearly every source file needs. Precompiled once for all layers.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -8,3 +8,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/content/ValueReader.h"
+#include "engine/math/Math.h"
+#include "engine/object/Subscriptions.h"
+#include "engine/scene/EngineEvent.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/World.h"

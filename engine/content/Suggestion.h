@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QZ::Vorlund::Engine {
+
+/// `no field "x"; did you mean "y"?`, with the known name that is fewest edits away.
+std::string UnknownNameMessage(std::string_view what, std::string_view name,
+                               const std::vector<std::string>& known);
+
+}  // namespace QZ::Vorlund::Engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <bit>
+
+#include "engine/object/Shared.h"
+
+namespace QZ::Vorlund::Engine {
+
+/// A target and one of its member functions, whatever the signature.
+class DelegateBase {
+public:
+    /// False when empty, and once the target is destroyed.
+    explicit operator bool() const { return _target._life ? _target._life->target : _owned; }
+    /// Same target and same function. A lambda equals only the copies of its delegate.
+    bool operator==(const DelegateBase& other) const;
+
+    Tracked* Target() const { return _target.Target(); }
+
+    /// The caller answers for the signature, and for the target being alive.
+    template <class R, class... Args>
+    R Call(const Args&... args) const {
+        return reinterpret_cast<R (*)(const DelegateBase&, const Args&...)>(_thunk)(*this, args...);
+    }
+
+protected:
+    struct MethodBits {
+        std::uintptr_t words[2] = {};
+    };
+
+    void* Receiver() const { return _target._pointer; }
+    [[noreturn]] void ThrowEmpty() const;
+
+    RefBase _target;
+    void (*_thunk)() = nullptr;
+    MethodBits _method;
+    SharedBase _closure;
+    /// Set for a lambda without an owner, which lives as long as its delegate.
+    const void* _owned = nullptr;
+};
+
+template <class Signature>
+class Delegate;
+
+/// Something to call later: `{this, &Door::Open}`, or `{this, lambda}` where a closure is needed.
+/// The function may also take no arguments at all. The target is not kept alive.
+template <class R, class... Args>
+class Delegate<R(Args...)> : public DelegateBase {
+public:
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    template <class T, class F, class C>
+        requires std::is_function_v<F>
+    Delegate(T* target, F C::*method) {
+        _target = RefBase(static_cast<C*>(target), TrackedOf(target));
+        _method = std::bit_cast<MethodBits>(method);
+        _thunk = reinterpret_cast<void (*)()>(&CallMethod<C, F>);
+    }
+    template <class Handle, class F, class C>
+        requires(std::is_function_v<F> && (RefType<Handle> || SharedType<Handle>))
+    Delegate(const Handle& target, F C::*method) : Delegate(&*target, method) {}
+
+    /// A lambda that is called only while `owner` lives.
+    template <class F>
+        requires std::is_class_v<F>
+    Delegate(const Ref<Tracked>& owner, F function) : Delegate(std::move(function)) {
+        _target = owner;
+        _owned = nullptr;
+    }
+
+    /// A lambda that captures nothing that could go before it does.
+    template <class F>
+        requires(!std::is_base_of_v<DelegateBase, F> &&
+                 (std::is_invocable_v<F&, const Args&...> || std::is_invocable_v<F&>))
+    Delegate(F function) {
+        _closure = MakeShared<F>(std::move(function));
+        _owned = _closure.Address();
+        _thunk = reinterpret_cast<void (*)()>(&CallClosure<F>);
+    }
+
+    R operator()(const Args&... args) const {
+        if (!*this) ThrowEmpty();
+        return Call<R, Args...>(args...);
+    }
+
+private:
+    template <class C, class F>
+    static R CallMethod(const DelegateBase& base, const Args&... args) {
+        const auto& self = reinterpret_cast<const Delegate&>(base);
+        auto* target = static_cast<C*>(self.Receiver());
+        const auto method = __builtin_bit_cast(F C::*, self._method);
+        if constexpr (requires { (target->*method)(args...); }) {
+            return static_cast<R>((target->*method)(args...));
+        } else {
+            return static_cast<R>((target->*method)());
+        }
+    }
+
+    template <class F>
+    static R CallClosure(const DelegateBase& base, const Args&... args) {
+        const SharedBase closure = reinterpret_cast<const Delegate&>(base)._closure;
+        F& function = *static_cast<F*>(closure.Address());
+        if constexpr (std::is_invocable_v<F&, const Args&...>) {
+            return static_cast<R>(function(args...));
+        } else {
+            return static_cast<R>(function());
+        }
+    }
+};
+
+template <class... Args>
+using Listener = Delegate<void(Args...)>;
+
+}  // namespace QZ::Vorlund::Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Delegate.h"
+
+namespace QZ::Vorlund::Engine {
+
+/// The listener list behind every `Event`.
+class EventBase {
+public:
+    EventBase() = default;
+    EventBase(const EventBase& other);
+    EventBase& operator=(const EventBase& other);
+    ~EventBase() {
+        if (_list) Clear();
+    }
+
+    /// How many listeners would hear a raise.
+    std::size_t Count() const;
+    bool HasListeners() const {
+        return _list && _list->first != _list->last && (*_list->first || Count() > 0);
+    }
+    void Clear();
+
+protected:
+    /// A raise walks the list in place; a change during a raise gives the event a new list.
+    struct List {
+        std::vector<DelegateBase> listeners;
+        const DelegateBase* first = nullptr;
+        const DelegateBase* last = nullptr;
+        std::uint32_t walkers = 0;
+        bool untidy = false;
+        bool abandoned = false;
+    };
+
+    /// Keeps a list alive through a raise, whatever becomes of its event.
+    struct Walk {
+        explicit Walk(List* walked) : list(walked) { ++list->walkers; }
+        Walk(const Walk&) = delete;
+        ~Walk() {
+            if (--list->walkers == 0 && list->untidy) Tidy(list);
+        }
+
+        List* list;
+    };
+
+    void Append(const DelegateBase& listener);
+    void Erase(const DelegateBase& listener);
+
+    List* _list = nullptr;
+
+private:
+    friend class Subscriptions;
+
+    List& Writable();
+    static void Tidy(List* list);
+    static void Changed(List& list);
+};
+
+/// Calls its listeners in the order they were added, as the list stood when the raise began.
+/// An error in a listener ends the raise. Listeners whose target is destroyed are dropped.
+template <class... Args>
+class Event : public EventBase {
+public:
+    void Add(const Listener<Args...>& listener) { Append(listener); }
+    template <class Target, class Function>
+    void Add(const Target& target, Function function) {
+        Append(Listener<Args...>(target, std::move(function)));
+    }
+
+    /// Takes out the last equal listener, if there is one.
+    void Remove(const Listener<Args...>& listener) { Erase(listener); }
+    template <class Target, class F, class C>
+    void Remove(const Target& target, F C::*method) {
+        if (target) Erase(Listener<Args...>(target, method));
+    }
+
+    void Raise(Args... args) const {
+        if (!_list) return;
+        const Walk walk(_list);
+        for (const DelegateBase *next = _list->first, *last = _list->last; next != last; ++next) {
+            if (*next) [[likely]] {
+                next->Call<void, Args...>(args...);
+            } else {
+                walk.list->untidy = true;
+            }
+        }
+    }
+};
+
+}  // namespace QZ::Vorlund::Engine

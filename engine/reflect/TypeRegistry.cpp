@@ -1,0 +1,35 @@
+#include "engine/reflect/TypeRegistry.h"
+
+namespace QZ::Vorlund::Engine {
+
+TypeRegistry& TypeRegistry::Add(Type type, const std::string& name) {
+    const std::string& key = name.empty() ? type.Name() : name;
+    Type& entry = _types[key];
+    if (entry == type) return *this;
+    if (entry && entry.Pointee() != type.Pointee()) {
+        throw std::logic_error("Two types are registered as \"" + key + "\"");
+    }
+    // A reference shares its name with its target, and says more about how that is held.
+    if (!entry || type.IsReference()) entry = type;
+    for (const auto companion : type.Members().companions) Add(companion());
+    return *this;
+}
+
+Type TypeRegistry::Find(const std::string& name) const {
+    const Type* found = _types.Find(name);
+    return found ? found->Pointee() : Type();
+}
+
+Type TypeRegistry::FindValue(const std::string& name) const {
+    const Type* found = _types.Find(name);
+    if (!found) return {};
+    return found->Members().heldAs ? found->Members().heldAs : *found;
+}
+
+std::vector<std::string> TypeRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : _types) names.push_back(name);
+    return names;
+}
+
+}  // namespace QZ::Vorlund::Engine

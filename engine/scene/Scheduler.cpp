@@ -1,0 +1,84 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace QZ::Vorlund::Engine {
+
+void CallbackList::Add(Component& component) {
+    int& slot = component._slots[_callback];
+    if (slot != Component::Unlisted) return;
+    Group& group = _groups[component._scriptOrder];
+    if (!_running && group.gaps * 2 > group.components.size()) CloseGaps(group);
+    slot = static_cast<int>(group.components.size());
+    group.components.push_back(&component);
+}
+
+void CallbackList::Remove(Component& component) {
+    int& slot = component._slots[_callback];
+    if (slot < 0) return;
+    Group& group = _groups[component._scriptOrder];
+    group.components[std::exchange(slot, Component::Unlisted)] = nullptr;
+    ++group.gaps;
+}
+
+void CallbackList::Run(void (Component::*callback)()) {
+    _running = true;
+    for (auto& [order, group] : _groups) {
+        if (group.gaps > 0) CloseGaps(group);
+        for (std::size_t i = 0, count = group.components.size(); i < count; ++i) {
+            if (Component* component = group.components[i]) {
+                Guarded(component, [&] { (component->*callback)(); });
+            }
+        }
+    }
+    _running = false;
+}
+
+void CallbackList::CloseGaps(Group& group) const {
+    std::erase(group.components, nullptr);
+    group.gaps = 0;
+    int slot = 0;
+    for (Component* component : group.components) component->_slots[_callback] = slot++;
+}
+
+void Scheduler::Add(Component& component) {
+    if (component._started) {
+        for (CallbackList& list : _lists) list.Add(component);
+    } else if (!std::exchange(component._awaitingStart, true)) {
+        // Objects that come and go between two frames must not pile up here.
+        if (_awaitingStart.size() == _awaitingStart.capacity()) {
+            std::erase(_awaitingStart, nullptr);
+            _awaitingStart.reserve(_awaitingStart.size() * 2);
+        }
+        _awaitingStart.emplace_back(&component);
+    }
+}
+
+void Scheduler::Remove(Component& component) {
+    if (!component._started) return;
+    for (CallbackList& list : _lists) list.Remove(component);
+}
+
+void Scheduler::Decline(Component& component, Component::Callback callback) {
+    _lists[callback].Remove(component);
+    component._slots[callback] = Component::Unwanted;
+}
+
+void Scheduler::RunStarts() {
+    while (!_awaitingStart.empty()) {
+        std::vector<Ref<Component>> batch = std::exchange(_awaitingStart, {});
+        std::erase(batch, nullptr);
+        std::ranges::stable_sort(batch, {}, [](const auto& each) { return each->_scriptOrder; });
+        for (const Ref<Component>& each : batch) {
+            Component* component = each.Get();
+            if (!component) continue;
+            component->_awaitingStart = false;
+            if (!component->_live) continue;
+            component->_started = true;
+            Add(*component);
+            Guarded(component, [&] { component->WhenStarted(); });
+        }
+    }
+}
+
+}  // namespace QZ::Vorlund::Engine
