@@ -131,7 +131,8 @@ Ref<Object> ContentLibrary::LoadInPlace(const Json& json, Type expected, const V
 
     ValueReader reader(*this, outer._file, outer._place);
     const Json* typeName = json.Find("type");
-    const Type type = typeName ? reader.FindClass(typeName->AsText(), TypeOf<DataAsset>()) : expected;
+    const Type type =
+        typeName ? reader.FindClass(typeName->AsText(), TypeOf<DataAsset>()) : expected;
     if (!type) return {};
     const Json* name = json.Find("name");
     DataAsset& asset = Lifecycle::Current().NewAsset(type, name ? name->AsText() : type.Name());

@@ -113,7 +113,8 @@ void ObjectBuilder::ApplyMember(const std::string& name, const Json& value, Game
     } else if (name == "components") {
         for (const Json& item : value.Items()) AddComponent(item, object, site);
     } else if (name == "children") {
-        for (const Json& item : value.Items()) AddObject(item, &transform, *object.GetScene(), site);
+        for (const Json& item : value.Items())
+            AddObject(item, &transform, *object.GetScene(), site);
     } else if (name == "overrides") {
         for (const auto& [target, json] : value.Members()) Override(target, json, object, site);
     } else if (name != "extends") {

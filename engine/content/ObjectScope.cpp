@@ -62,7 +62,8 @@ Object& ObjectScope::ResolvePath(std::string_view path) const {
 }
 
 GameObject* ObjectOf(Object& object) {
-    if (auto* component = dynamic_cast<Component*>(&object)) return component->GetGameObject().Get();
+    if (auto* component = dynamic_cast<Component*>(&object))
+        return component->GetGameObject().Get();
     return dynamic_cast<GameObject*>(&object);
 }
 

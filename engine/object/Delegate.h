@@ -50,29 +50,29 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class T, class F, class C>
-        requires std::is_function_v<F>
-    Delegate(T* target, F C::*method) {
+    requires std::is_function_v<F> Delegate(T* target, F C::*method) {
         _target = RefBase(static_cast<C*>(target), TrackedOf(target));
         _method = std::bit_cast<MethodBits>(method);
         _thunk = reinterpret_cast<void (*)()>(&CallMethod<C, F>);
     }
     template <class Handle, class F, class C>
-        requires(std::is_function_v<F> && (RefType<Handle> || SharedType<Handle>))
-    Delegate(const Handle& target, F C::*method) : Delegate(&*target, method) {}
+    requires(std::is_function_v<F> && (RefType<Handle> || SharedType<Handle>))
+        Delegate(const Handle& target, F C::*method)
+        : Delegate(&*target, method) {}
 
     /// A lambda that is called only while `owner` lives.
     template <class F>
-        requires std::is_class_v<F>
-    Delegate(const Ref<Tracked>& owner, F function) : Delegate(std::move(function)) {
+    requires std::is_class_v<F> Delegate(const Ref<Tracked>& owner, F function)
+        : Delegate(std::move(function)) {
         _target = owner;
         _owned = nullptr;
     }
 
     /// A lambda that captures nothing that could go before it does.
     template <class F>
-        requires(!std::is_base_of_v<DelegateBase, F> &&
-                 (std::is_invocable_v<F&, const Args&...> || std::is_invocable_v<F&>))
-    Delegate(F function) {
+    requires(!std::is_base_of_v<DelegateBase, F> &&
+             (std::is_invocable_v<F&, const Args&...> || std::is_invocable_v<F&>))
+        Delegate(F function) {
         _closure = MakeShared<F>(std::move(function));
         _owned = _closure.Address();
         _thunk = reinterpret_cast<void (*)()>(&CallClosure<F>);

@@ -74,11 +74,10 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires Accepts<U>
-    Ref(U* target) : RefBase(View(target), TrackedOf(target)) {}
+    requires Accepts<U> Ref(U* target) : RefBase(View(target), TrackedOf(target)) {}
     template <class U>
-        requires(!std::is_same_v<U, T> && Accepts<U>)
-    Ref(const Ref<U>& other) : RefBase(View(other.Get()), other) {}
+    requires(!std::is_same_v<U, T> && Accepts<U>) Ref(const Ref<U>& other)
+        : RefBase(View(other.Get()), other) {}
 
     /// The target or null. Do not keep the pointer.
     T* Get() const { return static_cast<T*>(Address()); }
@@ -111,7 +110,7 @@ template <class T>
 Ref(T*) -> Ref<T>;
 
 template <class T>
-    requires std::is_class_v<T>
+requires std::is_class_v<T>
 bool operator==(const RefBase& reference, const T* pointer) {
     return reference.Target() == TrackedOf(pointer);
 }

@@ -65,8 +65,8 @@ public:
     Shared(std::nullptr_t) {}
     Shared(T* pointer, SharedBlock* block) : SharedBase(pointer, block) {}
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Shared(const Shared<U>& other) : Shared(other.Get(), other.Block()) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Shared(const Shared<U>& other)
+        : Shared(other.Get(), other.Block()) {}
 
     T* Get() const { return static_cast<T*>(_pointer); }
     T& operator*() const { return *operator->(); }
@@ -77,10 +77,8 @@ public:
 
     /// A reference that does not keep the value alive.
     template <class U>
-        requires std::is_convertible_v<T*, U*>
-    operator Ref<U>() const {
-        return Get();
-    }
+    requires std::is_convertible_v<T*, U*>
+    operator Ref<U>() const { return Get(); }
 
     /// The same value as another class or interface; empty when it is none.
     template <class U>

@@ -12,9 +12,9 @@ public:
     Any(std::nullptr_t) {}
     Any(const char* text);
     template <class T>
-        requires(!std::is_same_v<T, Any> && !std::is_pointer_v<T> && !std::is_array_v<T> &&
-                 !std::is_polymorphic_v<T>)
-    explicit Any(const T& value) : Any(TypeOf<T>(), &value) {}
+    requires(!std::is_same_v<T, Any> && !std::is_pointer_v<T> && !std::is_array_v<T> &&
+             !std::is_polymorphic_v<T>) explicit Any(const T& value)
+        : Any(TypeOf<T>(), &value) {}
     /// A copy of `*value`, or the type's default when `value` is null.
     Any(Type type, const void* value);
     Any(const Any& other);

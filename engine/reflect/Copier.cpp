@@ -90,7 +90,8 @@ void Copier::CopyContainer(Type type, void* to, const void* from) {
     for (std::size_t i = 0, count = items.size(from); i < count; ++i) {
         Any key(keyType, nullptr);
         if (keyType) Copy(keyType, key.Data(), keyAt(from, i));
-        if (void* slot = items.insert(to, key.Data())) Copy(type.Element(), slot, items.at(from, i));
+        if (void* slot = items.insert(to, key.Data()))
+            Copy(type.Element(), slot, items.at(from, i));
     }
 }
 

@@ -35,7 +35,8 @@ struct MethodThunk {
                 return Any(
                     (object->*method)(arguments[I].template As<std::remove_cvref_t<Args>>()...));
             }
-        }(std::index_sequence_for<Args...>());
+        }
+        (std::index_sequence_for<Args...>());
     }
 
     static MethodInfo Describe(std::string_view name, Pointer method, std::ptrdiff_t offset) {

@@ -21,8 +21,7 @@ void DescribeClass(ClassInfo& members);
 
 template <class T>
 inline constexpr ValueOperations valueOperations = {
-    [](void* storage) { ::new (storage) T(); },
-    [](void* value) { static_cast<T*>(value)->~T(); },
+    [](void* storage) { ::new (storage) T(); }, [](void* value) { static_cast<T*>(value)->~T(); },
     [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }};
 
 template <class T>
@@ -66,7 +65,7 @@ constexpr TypeInfo Examine() {
             info.value = &valueOperations<T>;
         }
         if constexpr (std::is_arithmetic_v<T>) {
-            info.kind = std::is_same_v<T, bool>   ? TypeKind::Bool
+            info.kind = std::is_same_v<T, bool> ? TypeKind::Bool
                         : std::is_integral_v<T> ? TypeKind::Integer
                                                 : TypeKind::Real;
             info.isSigned = std::is_signed_v<T>;

@@ -78,7 +78,8 @@ Ref<GameObject> FindGameObject(std::string_view path) {
     const std::string_view name = path.substr(0, path.find('/'));
     const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
     for (const Ref<GameObject>& root : RootObjects()) {
-        if (auto found = FindBelow(*root->GetTransform(), name, rest)) return found->GetGameObject();
+        if (auto found = FindBelow(*root->GetTransform(), name, rest))
+            return found->GetGameObject();
     }
     return {};
 }

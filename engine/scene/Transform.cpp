@@ -109,10 +109,10 @@ Vector3 Transform::Unscaled(Vector3 vector) const {
 }
 
 const Transform::Pose& Transform::Recompute() const {
-    _world = _parent ? Pose{_parent->TransformPoint(_local.position),
-                            _parent->Rotation() * _local.rotation,
-                            _parent->WorldScale() * _local.scale}
-                     : _local;
+    _world = _parent
+                 ? Pose{_parent->TransformPoint(_local.position),
+                        _parent->Rotation() * _local.rotation, _parent->WorldScale() * _local.scale}
+                 : _local;
     _stale = false;
     return _world;
 }

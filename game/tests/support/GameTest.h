@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vorlund-weave/tests/support/WeaveTest.h"
 #include "game/GameTypes.h"
+#include "vorlund-weave/tests/support/WeaveTest.h"
 
 namespace QZ::Game {
 

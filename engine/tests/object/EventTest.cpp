@@ -1,0 +1,78 @@
+#include "engine/tests/support/TestPrelude.h"
+
+namespace QZ::Vorlund::Engine {
+
+namespace {
+
+struct Ear : Tracked {
+    Ear(std::string& heard, char letter) : heard(heard), letter(letter) {}
+    void Hear() { heard += letter; }
+
+    std::string& heard;
+    char letter;
+};
+
+class EventTest : public testing::Test {
+protected:
+    std::string Raise() {
+        event->Raise(0);
+        return std::exchange(heard, {});
+    }
+
+    std::string heard;
+    Shared<Event<int>> event = MakeShared<Event<int>>();
+    Shared<Ear> a = MakeShared<Ear>(heard, 'a');
+    Shared<Ear> b = MakeShared<Ear>(heard, 'b');
+};
+
+TEST_F(EventTest, CallsInOrderAndRemovesTheLastEqualListener) {
+    for (const auto& ear : {a, b, a}) event->Add(ear, &Ear::Hear);
+    EXPECT_EQ(Raise(), "aba");
+    event->Remove(a, &Ear::Hear);
+    EXPECT_EQ(Raise(), "ab");
+}
+
+TEST_F(EventTest, WalksTheListAsItStoodWhenTheRaiseBegan) {
+    event->Add([&] {
+        event->Clear();
+        event->Add(b, &Ear::Hear);
+    });
+    event->Add(a, &Ear::Hear);
+    EXPECT_EQ(Raise(), "a");
+    EXPECT_EQ(Raise(), "b");
+}
+
+TEST_F(EventTest, SurvivesTheEndOfItsListenersAndOfItselfDuringARaise) {
+    event->Add(a, [&] {
+        a = nullptr;
+        event = nullptr;
+    });
+    event->Add(a, &Ear::Hear);
+    event->Add(b, &Ear::Hear);
+    EXPECT_EQ(Raise(), "b");
+}
+
+TEST_F(EventTest, AnErrorEndsTheRaiseAndLeavesTheEventUsable) {
+    const Listener<int> failing = [] { throw std::runtime_error("no"); };
+    event->Add(failing);
+    event->Add(a, &Ear::Hear);
+    EXPECT_THROW(Raise(), std::runtime_error);
+    event->Remove(failing);
+    EXPECT_EQ(Raise(), "a");
+}
+
+TEST_F(EventTest, SubscriptionsAreUndoneExceptWhereTheSourceHasGone) {
+    auto doomed = MakeShared<Event<int>>();
+    Subscriptions subscriptions;
+    subscriptions.Add(b, *doomed, {a, &Ear::Hear});
+    subscriptions.Add(a, *event, {a, &Ear::Hear});
+    b = nullptr;
+    doomed = nullptr;
+    EXPECT_EQ(Raise(), "a");
+    subscriptions.Clear();
+    EXPECT_FALSE(event->HasListeners());
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Engine
