@@ -1,11 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/inject/InjectTypes.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace QZ::Vorlund::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterInjectTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Engine

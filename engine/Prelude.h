@@ -11,6 +11,7 @@
 
 #include "engine/content/ValueReader.h"
 #include "engine/math/Math.h"
+#include "engine/object/ScopedValue.h"
 #include "engine/object/Subscriptions.h"
 #include "engine/scene/EngineEvent.h"
 #include "engine/scene/Objects.h"

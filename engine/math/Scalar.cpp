@@ -51,6 +51,10 @@ int FloorToInt(float value) {
     return TruncateToInt(std::floor(value));
 }
 
+int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
+
 int TruncateToInt(float value) {
     using Limits = std::numeric_limits<int>;
     if (std::isnan(value)) return 0;

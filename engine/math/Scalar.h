@@ -38,9 +38,10 @@ float SmoothStep(float a, float b, float t);
 /// One step of a critically damped spring that arrives in about `smoothTime`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 bool Approximately(float a, float b);
-/// Halves go to the even neighbour. All three saturate, and take NaN to 0.
+/// Halves go to the even neighbour. All four saturate, and take NaN to 0.
 int RoundToInt(float value);
 int FloorToInt(float value);
+int CeilToInt(float value);
 int TruncateToInt(float value);
 
 }  // namespace QZ::Vorlund::Engine

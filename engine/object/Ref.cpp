@@ -2,11 +2,8 @@
 
 namespace QZ::Vorlund::Engine {
 
-RefBase::RefBase(void* pointer, const Tracked* target) : _pointer(pointer) {
-    if (!pointer) return;
-    if (!target) throw std::invalid_argument("A Ref needs an object that derives from Tracked");
-    _life = target->GetLife();
-    ++_life->holders;
+void RefBase::ThrowUntracked() {
+    throw std::invalid_argument("A Ref needs an object that derives from Tracked");
 }
 
 RefBase& RefBase::operator=(const RefBase& other) noexcept {

@@ -15,7 +15,12 @@ class RefBase {
 public:
     RefBase() = default;
     /// `pointer` is the view of `target` that the typed reference hands out.
-    RefBase(void* pointer, const Tracked* target);
+    RefBase(void* pointer, const Tracked* target) : _pointer(pointer) {
+        if (!pointer) return;
+        if (!target) ThrowUntracked();
+        _life = target->GetLife();
+        ++_life->holders;
+    }
     RefBase(const RefBase& other) noexcept : RefBase(other._pointer, other) {}
     RefBase(RefBase&& other) noexcept : _pointer(other._pointer), _life(other._life) {
         other._life = nullptr;
@@ -48,6 +53,7 @@ protected:
 private:
     friend class DelegateBase;
     static void Free(Life* life);
+    [[noreturn]] static void ThrowUntracked();
 };
 
 /// The tracked object behind a pointer to a class or an interface; null when there is none.

@@ -27,6 +27,9 @@ public:
     /// False from the moment of destruction, which for scene objects precedes their freeing.
     bool IsAlive() const { return !_life || _life->target; }
 
+    /// Null unless `MakeShared` made this object.
+    SharedBlock* OwningBlock() const { return _sharedBlock; }
+
     /// How the log names this object when it is a line's context.
     virtual std::string LogLabel() const;
 

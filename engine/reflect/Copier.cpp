@@ -38,6 +38,7 @@ void Copier::Copy(Type type, void* to, const void* from) {
         case TypeKind::Map:
             return CopyContainer(type, to, from);
         case TypeKind::Record:
+            if (type == TypeOf<Type>()) return info.value->assign(to, from);
             for (const FieldInfo& field : type.Fields()) {
                 Copy(field.type, field.In(to), field.In(from));
             }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace QZ::Vorlund::Engine {
+
+/// Stored JSON that does not describe a value of the wanted type. The message names the place.
+class SerializationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The scene objects, components and assets that stored JSON refers to by "$eref:" and a position.
+using ObjectList = std::vector<Ref<Object>>;
+
+/// Turns values into JSON and back, by their descriptions. A shared value carries its number in
+/// "$id" and is later referred to by "$iref:"; "$type" names a type that the declared one does not
+/// fix; a collection has "$rlength" and "$rcontent".
+namespace ObjectSerializer {
+
+/// Appends the engine objects that the value refers to.
+Json Serialize(const Any& value, ObjectList& objects);
+/// Makes only `expected` and plain registered types. Without `expected`, takes any of the latter.
+Any Deserialize(const Json& json, Type expected, const ObjectList& objects);
+
+/// Bounds the nesting of values, well within what JSON can hold.
+inline constexpr int MaxDepth = 40;
+
+}  // namespace ObjectSerializer
+
+}  // namespace QZ::Vorlund::Engine

@@ -1,0 +1,114 @@
+#include "engine/serialize/SaveStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/serialize/ObjectSerializer.h"
+#include "engine/serialize/ReplaceFile.h"
+
+namespace QZ::Vorlund::Engine {
+
+namespace fs = std::filesystem;
+
+void SaveStore::SetFolder(std::string folder) {
+    _folder = std::move(folder);
+    _files.Clear();
+}
+
+void SaveStore::Save(const std::string& key, const Any& value, const std::string& file) {
+    Batch([&] {
+        ObjectList objects;
+        Json stored = ObjectSerializer::Serialize(value, objects);
+        if (!_uncommitted.Contains(file)) _uncommitted.Add(file, Open(file).entries);
+        _uncommitted.At(file).Set(key, std::move(stored));
+    });
+}
+
+Any SaveStore::Load(const std::string& key, const std::string& file, const Any& fallback) {
+    const Json* stored = Entries(file).Find(key);
+    if (!stored) return fallback;
+    try {
+        ObjectList objects;
+        ObjectSerializer::Serialize(fallback, objects);
+        return ObjectSerializer::Deserialize(*stored, fallback.GetType(), objects);
+    } catch (const SerializationError& error) {
+        Log::Warning(fmt::format("{}: \"{}\" was not loaded: {}", file, key, error.what()));
+        return fallback;
+    }
+}
+
+bool SaveStore::KeyExists(const std::string& key, const std::string& file) {
+    return Entries(file).Find(key);
+}
+
+void SaveStore::Batch(const Listener<>& saves) {
+    if (_batching) return saves();
+    const ScopedValue batching(_batching, true);
+    const ScopedValue discardedAfterwards(_uncommitted, {});
+    saves();
+    for (const auto& [name, entries] : _uncommitted) Commit(name, entries);
+}
+
+SaveStore::File& SaveStore::Open(const std::string& name) {
+    if (File* known = _files.Find(name)) return *known;
+    if (name.find_first_not_of('.') == name.npos ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != name.npos) {
+        throw std::invalid_argument("\"" + name + "\" is not a bare file name");
+    }
+    File& file = _files[name];
+    const fs::path path = fs::path(_folder) / name;
+    std::error_code unknown;
+    if (_folder.empty() || (!fs::exists(path, unknown) && !unknown)) return file;
+    try {
+        std::ostringstream text;
+        if (!(text << std::ifstream(path).rdbuf())) throw JsonError("it is empty or closed to us");
+        file.entries = Json::Object(Json::Parse(text.str()).Members());
+    } catch (const JsonError& error) {
+        file.damaged = true;
+        Log::Error(
+            fmt::format("{} cannot be read, and will be kept as a copy before the next save: {}",
+                        path.string(), error.what()));
+    }
+    return file;
+}
+
+const Json& SaveStore::Entries(const std::string& name) {
+    const Json* changed = _uncommitted.Find(name);
+    return changed ? *changed : Open(name).entries;
+}
+
+void SaveStore::Commit(const std::string& name, const Json& entries) {
+    File& file = Open(name);
+    if (!_folder.empty()) {
+        std::error_code reportedByTheWrite;
+        fs::create_directories(_folder, reportedByTheWrite);
+        if (file.damaged) KeepDamaged(name);
+        file.damaged = false;
+        ReplaceFile(_folder, name, entries.Dump(2) + "\n");
+    }
+    file.entries = entries;
+}
+
+void SaveStore::KeepDamaged(const std::string& name) const {
+    const fs::path path = fs::path(_folder) / name;
+    std::error_code failure;
+    fs::path copy = path.string() + ".damaged";
+    for (int number = 2; fs::exists(copy, failure); ++number) {
+        copy = fmt::format("{}.damaged{}", path.string(), number);
+    }
+    fs::rename(path, copy, failure);
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        throw SaveError(fmt::format("Could not keep {}: {}", path.string(), failure.message()));
+    }
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+    return Service<SaveStore>().Load(key, "preferences.json", Any(fallback)).As<int>();
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Service<SaveStore>().Save(key, Any(value), "preferences.json");
+}
+
+}  // namespace QZ::Vorlund::Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace QZ::Vorlund::Engine {
+
+/// Typed values, by key, in named files. A name that would leave the folder is refused with
+/// `std::invalid_argument`; a failed write throws a `SaveError` and leaves the file as it was.
+class SaveStore {
+public:
+    /// Until the host names a folder, what is saved lasts only as long as the world.
+    void SetFolder(std::string folder);
+    const std::string& Folder() const { return _folder; }
+
+    void Save(const std::string& key, const Any& value, const std::string& file);
+    /// Gives `fallback` for a missing file or entry; also, after saying so, for an unreadable file
+    /// or an entry of another type. Engine objects come back by their position in `fallback`.
+    Any Load(const std::string& key, const std::string& file, const Any& fallback);
+    bool KeyExists(const std::string& key, const std::string& file);
+
+    /// Commits what `saves` saves as one replacement of each file, or not at all if it throws.
+    void Batch(const Listener<>& saves);
+
+private:
+    struct File {
+        Json entries = Json::Object();
+        /// There is a file that could not be read, and no copy of it yet.
+        bool damaged = false;
+    };
+
+    File& Open(const std::string& name);
+    const Json& Entries(const std::string& name);
+    void Commit(const std::string& name, const Json& entries);
+    void KeepDamaged(const std::string& name) const;
+
+    std::string _folder;
+    OrderedMap<std::string, File> _files;
+    OrderedMap<std::string, Json> _uncommitted;
+    bool _batching = false;
+};
+
+/// Small settings that outlive the process.
+namespace Preferences {
+
+int GetInt(const std::string& key, int fallback = 0);
+void SetInt(const std::string& key, int value);
+
+}  // namespace Preferences
+
+}  // namespace QZ::Vorlund::Engine
