@@ -16,6 +16,8 @@ struct Clock {
     /// The scaled length of this frame; during a physics step, that of the step.
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
+    /// How far `time` is ahead of the last physics step.
+    double unsteppedTime = 0;
 };
 
 /// The current world's clock, as gameplay code reads it.

@@ -30,6 +30,7 @@ std::string GameObject::Path() const {
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("A layer is a number from 0 to 31");
     _layer = layer;
+    _transform.onChanged.Raise();
 }
 
 Ref<Scene> GameObject::GetScene() const {

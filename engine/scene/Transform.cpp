@@ -120,6 +120,7 @@ const Transform::Pose& Transform::Recompute() const {
 void Transform::Invalidate() {
     // Below a stale transform everything is stale already.
     if (std::exchange(_stale, true)) return;
+    onChanged.Raise();
     for (Transform* child = _children.first; child; child = child->_next) child->Invalidate();
 }
 

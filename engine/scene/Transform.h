@@ -68,6 +68,10 @@ public:
     /// The descendant at a path of names such as "Arm/Hand"; "" is this transform.
     Ref<Transform> Find(std::string_view path);
 
+    /// Raised when the object's layer changes, and when its world pose or its ancestry first does
+    /// after the pose was read. The change is still under way: a listener only takes note.
+    Event<> onChanged;
+
 private:
     friend class ComponentLookup;
     friend class GameObject;

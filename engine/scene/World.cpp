@@ -51,6 +51,7 @@ void World::Tick(float seconds) {
     Run(FramePhase::Input);
     Run(FramePhase::Interface);
     RunPhysicsSteps();
+    Run(FramePhase::Interpolation);
 
     scheduler.RunStarts();
     scheduler.RunFrame();
@@ -72,13 +73,13 @@ void World::Tick(float seconds) {
 
 void World::RunPhysicsSteps() {
     const float frameLength = _clock.deltaTime;
-    _unsteppedTime += frameLength;
-    for (int steps = 0; _unsteppedTime >= _clock.fixedDeltaTime; ++steps) {
+    _clock.unsteppedTime += frameLength;
+    for (int steps = 0; _clock.unsteppedTime >= _clock.fixedDeltaTime; ++steps) {
         if (_clock.fixedDeltaTime <= 0 || steps == MostPhysicsSteps) {
-            _unsteppedTime = 0;
+            _clock.unsteppedTime = 0;
             break;
         }
-        _unsteppedTime -= _clock.deltaTime = _clock.fixedDeltaTime;
+        _clock.unsteppedTime -= _clock.deltaTime = _clock.fixedDeltaTime;
         _lifecycle->GetScheduler().RunStarts();
         _lifecycle->GetScheduler().RunPhysicsStep();
         Run(FramePhase::Physics);

@@ -18,6 +18,8 @@ enum class FramePhase {
     Interface,
     /// Once for each physics step, after the components' `EachPhysicsStep`.
     Physics,
+    /// Once a frame, after its physics steps.
+    Interpolation,
     /// This and the next three follow the components' `EachFrame` and the routines.
     Navigation,
     Tweens,
@@ -81,7 +83,6 @@ private:
     std::vector<void*> _services;
     std::vector<SharedBase> _servicesByAge;
     std::array<std::vector<Listener<>>, static_cast<int>(FramePhase::End) + 1> _phases;
-    double _unsteppedTime = 0;
     bool _quitting = false;
 };
 
