@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/inject/InjectTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace QZ::Vorlund::Engine {
@@ -8,6 +9,7 @@ namespace QZ::Vorlund::Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterInjectTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/Contacts.h"
+
+namespace QZ::Vorlund::Engine {
+
+/// The service that holds the colliders and bodies that are switched on, and steps them. Only
+/// what has changed costs anything. Gameplay code uses `Physics` instead.
+class PhysicsWorld : public Tracked {
+public:
+    PhysicsWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkStale(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    Vector3 Gravity() const { return _gravity; }
+    Contacts& GetContacts() { return _contacts; }
+    /// Everything that a ball meets on its way, nearest first. Lasts until the next cast.
+    std::span<const RaycastHit> Cast(Ray ray, float radius, float maxDistance, LayerMask layers);
+
+private:
+    void Refresh();
+    void Refresh(Collider& collider);
+    void PlaceScenery(Collider& collider);
+    static void Attach(Collider& collider, Rigidbody* body);
+    Rigidbody* BodyAbove(const Collider& collider) const;
+    void Step();
+    void Interpolate();
+
+    Vector3 _gravity;
+    std::array<LayerMask, 32> _layerMatrix;
+    Simulation _simulation;
+    ColliderTree _tree;
+    Contacts _contacts;
+    OrderedMap<const Transform*, Rigidbody*> _bodies;
+    std::uint64_t _lastSerial = 0;
+    std::vector<Ref<Collider>> _stale;
+    std::vector<Ref<Collider>> _moved;
+    std::vector<RaycastHit> _hits;
+};
+
+}  // namespace QZ::Vorlund::Engine
