@@ -1,11 +1,17 @@
 #include "vorlund-core/CoreTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "vorlund-core/blackboards/BlackboardTypes.h"
+#include "vorlund-core/foundation/signals/SignalContainers.h"
+#include "vorlund-core/variables/VariableTypes.h"
 
 namespace QZ::Vorlund::Core {
 
 void RegisterCoreTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
+    RegisterSignalTypes(types);
+    RegisterVariableTypes(types);
+    RegisterBlackboardTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -45,7 +45,11 @@ public:
     template <class V, class C>
     TypeBuilder& FieldPair(std::string_view name, V C::*member, std::string_view json = {},
                            std::string_view objects = {}) {
-        Field(name, member)._members.MakePair(json, objects);
+        return Field(name, member).AsPair(json, objects);
+    }
+    /// Makes the field described last such a pair.
+    TypeBuilder& AsPair(std::string_view json = {}, std::string_view objects = {}) {
+        _members.MakePair(json, objects);
         return *this;
     }
     /// A field that needs no member of its own: its value is kept among the class's slots.
@@ -139,6 +143,10 @@ void DescribeClass(ClassInfo& members) {
 template <class T>
 Type MakeCreatable() {
     ClassInfo& members = EnrolClass(TypeOf<T>());
+    // What a class `Brings` here is not compiled by the files that only refer to the class.
+    if constexpr (requires { T::DescribeCompanions(TypeBuilder<T>(members)); }) {
+        T::DescribeCompanions(TypeBuilder<T>(members));
+    }
     if constexpr (std::is_base_of_v<Object, T>) {
         members.heldAs = TypeOf<Ref<T>>();
         if constexpr (std::is_default_constructible_v<T>) {

@@ -1,0 +1,58 @@
+#include "vorlund-core/blackboards/CustomVariableBlackboard.h"
+
+#include "vorlund-core/blackboards/VariableBlackboardOverrider.h"
+
+namespace QZ::Vorlund::Core {
+
+void CustomVariableBlackboard::Describe(TypeBuilder<CustomVariableBlackboard> type) {
+    type.Base<BaseVariableBlackboard>().Field("_overrideBlackboards", &CustomVariableBlackboard::_overrideBlackboards);
+}
+
+void CustomVariableBlackboard::CreateInitialDictionary() {
+    _isInitialized = false;
+    _dictionary = CreateBlackboard();
+    ClearIndex();
+    for (const auto& [key, variable] : _dictionary) {
+        if (key->VariableID().empty()) return Log::Error("ID should not be null " + KeyText(key), key);
+        Index(key);
+    }
+    _isInitialized = true;
+}
+
+void CustomVariableBlackboard::ApplyOverrideBlackboards() {
+    EnsureDictionary();
+    if (_isApplyingOverrides) return Log::Error(ToString() + " is among its own override blackboards", this);
+    ApplyOverrideList();
+    for (const auto& overrider : Overriders()) overrider->ApplyOverrides(this);
+}
+
+void CustomVariableBlackboard::ApplyOverrideList() {
+    struct Applying {
+        ~Applying() { flag = false; }
+        bool& flag;
+    } const applying{_isApplyingOverrides = true};
+
+    for (const Ref<CustomVariableBlackboard>& other : _overrideBlackboards) {
+        other->ApplyOverrideBlackboards();
+        ApplyValueOverrideFromOther(other);
+    }
+}
+
+void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const KeyRef& key, const Var<>& variable) {
+    const bool held = HasKey(key);
+    SetValueOrCreateNewAndSet(key, variable->BoxedValue());
+    if (held) return;
+    const Var<>& own = *FindEntry(key);
+    own->SetIsImportable(variable->IsImportable());
+    own->SetImportFromGlobalBlackboard(variable->ImportFromGlobalBlackboard());
+}
+
+void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const KeyRef& key, const Any& value) {
+    if (!HasKey(key)) CreateAdd(key);
+    const Var<>* entry = FindEntry(key);
+    // A blackboard whose build keeps failing forgets what was added to it.
+    if (!entry) throw KeyNotFoundError(ToString() + " cannot hold " + KeyText(key));
+    (*entry)->SetBoxedValue(value);
+}
+
+}  // namespace QZ::Vorlund::Core

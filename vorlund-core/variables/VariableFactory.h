@@ -1,0 +1,49 @@
+#pragma once
+
+#include "vorlund-core/variables/VariableClasses.h"
+
+namespace QZ::Vorlund::Core {
+
+/// The variable class that keys and blackboards choose for the value type `T`.
+template <class T>
+struct PreconfiguredVariable : std::type_identity<CustomVariable<T>> {};
+template <class T>
+struct PreconfiguredVariable<Shared<T>> : std::type_identity<ClassVariable<Shared<T>>> {};
+template <std::derived_from<Object> T>
+struct PreconfiguredVariable<Ref<T>> : std::type_identity<EngineObjectVariable<Ref<T>>> {};
+
+// clang-format off
+template <> struct PreconfiguredVariable<bool> { using type = BoolVariable; };
+template <> struct PreconfiguredVariable<int> { using type = IntVariable; };
+template <> struct PreconfiguredVariable<float> { using type = FloatVariable; };
+template <> struct PreconfiguredVariable<double> { using type = DoubleVariable; };
+template <> struct PreconfiguredVariable<std::string> { using type = ClassVariable<std::string>; };
+template <> struct PreconfiguredVariable<Vector2> { using type = Vector2Variable; };
+template <> struct PreconfiguredVariable<Vector3> { using type = Vector3Variable; };
+template <> struct PreconfiguredVariable<Quaternion> { using type = QuaternionVariable; };
+template <> struct PreconfiguredVariable<SharedList<Ref<GameObject>>> { using type = GameObjectListVariable; };
+// clang-format on
+
+/// The same choice at run time. Throws `std::invalid_argument` for a value type that neither a key
+/// class nor `RegisterValueTypes` has made known.
+Type SelectPreconfiguredType(Type valueType);
+/// A new variable of that class, with the default value.
+Shared<CustomVariable<>> CreateVariableOfType(Type valueType);
+
+void EnrolVariableClass(Type valueType, Type variableClass);
+
+/// Makes the variable class of `T` known to `SelectPreconfiguredType`, and returns it.
+template <class T>
+Type EnrolVariableClass() {
+    const Type variableClass = CreatableType<typename PreconfiguredVariable<T>::type>();
+    EnrolVariableClass(TypeOf<T>(), variableClass);
+    return variableClass;
+}
+
+/// Registers value types that have no key class, together with their variable classes.
+template <class... Ts>
+void RegisterValueTypes(TypeRegistry& types) {
+    (types.Add<Ts>().Add(EnrolVariableClass<Ts>()), ...);
+}
+
+}  // namespace QZ::Vorlund::Core
