@@ -1,0 +1,112 @@
+#include "vorlund-core/tests/blackboards/BlackboardTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+TEST_F(BlackboardTest, AGlobalBlackboardTakesItsOverridesInOrderAndSharesItsVariables) {
+    LoadObject(R"({"name": "Level", "components": [
+        {"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level",
+         "_applyOverridesAtStart": true, "_showDebug": true, "_overriderLocation": "#self",
+         "_overrideVariableBlackboards": ["#lamp"], "_dictionary": {"@keys/Charge": 1, "@keys/IsLit": true}},
+        {"type": "LampBlackboard", "id": "lamp", "ChargeCVK": "@keys/Charge", "Charge": 2, "IsLitCVK": "@keys/IsLit"},
+        {"type": "FloatVBOList", "_variables": {"@keys/Charge": 3, "@keys/Speed": 9}},
+        {"type": "AttributeVBO", "MaxValueCVK": "@keys/Charge", "MaxValue": 4}]})");
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
+    Step();
+    EXPECT_THAT(TakeInfos(), ElementsAre("LampBlackboard Overrider applied to Level", "FloatVBOList Overrider applied to Level", "AttributeVBO Overrider applied to Level", "Added Global Blackboard Key = Level (BlackboardKey) BB = Level (VariableBlackboard)"));
+    const auto level = GlobalBlackboardKeeper::Get(Key<BlackboardKey>("Level"));
+    EXPECT_EQ(GlobalBlackboardKeeper::GetVariable("Level", Key("Charge"))->Value(), 4);
+    EXPECT_EQ(Key("Speed")->Get(level)->Value(), 9);
+    EXPECT_FALSE(Key<boolCVK>("IsLit")->Get(level)->Value());
+
+    const auto local = Board(R"({"type": "VariableBlackboard"})");
+    Key("Charge")->ReplaceOrAdd(level, local);
+    std::vector<float> heard;
+    Key("Charge")->Get(level)->onVariableValueChanged().Add([&](float value) { heard.push_back(value); });
+    Key("Charge")->Get(local)->SetValue(6);
+    EXPECT_THAT(heard, ElementsAre(6));
+
+    DestroyImmediate(Find("Level"));
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
+    EXPECT_THROW(GlobalBlackboardKeeper::Get("Level"), KeyNotFoundError);
+    EXPECT_EQ(Key("Charge")->Get(local)->Value(), 6);
+}
+
+TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
+    AddContent("templates/test.json", R"([
+        {"name": "Base", "children": [{"name": "Bulb"}], "components": [
+            {"type": "VariableBlackboard", "id": "board", "_overriderLocation": "#self", "_dictionary": {
+                "@keys/Charge": 1, "@keys/Score": {"import": true}, "@keys/Aim": "#Bulb", "@keys/Bulbs": ["#Bulb"]}},
+            {"type": "FloatVBOList", "id": "list", "_variables": {"@keys/Speed": 2, "@keys/Twin": 8}}]},
+        {"name": "Lamp", "extends": "@templates/Base", "overrides": {
+            "#board": {"_dictionary": {"@keys/Score": 7}}, "#list": {"_variables": {"@keys/Speed": 3}}}}])");
+    const auto lamp = Content<GameObject>("@templates/Lamp");
+    const auto first = Instantiate(lamp)->GetComponent<VariableBlackboard>();
+    const auto second = Instantiate(lamp)->GetComponent<VariableBlackboard>();
+    first->InitializeStandard();
+
+    EXPECT_EQ(Key("Speed")->Get(first)->Value(), 3);
+    EXPECT_EQ(Key("Charge")->Get(first)->Value(), 8);
+    EXPECT_EQ(second->Get<float>("Charge")->Value(), 1);
+    const Var<int> score = Key<intCVK>("Score")->Get(second);
+    EXPECT_EQ(score->Value(), 7);
+    EXPECT_TRUE(score->IsImportable() && score->ImportFromGlobalBlackboard());
+    const Ref<Transform> bulb = second->GetTransform()->Find("Bulb");
+    EXPECT_EQ(Key<TransformCVK>("Aim")->Get(second)->Value(), bulb);
+    EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(second)->Value(), ElementsAre(bulb->GetGameObject()));
+}
+
+TEST_F(BlackboardTest, MistakesInVariablesFailTheLoad) {
+    AddContent("items/test.json", R"({"type": "ScriptableVariableBlackboard", "name": "Item", "_dictionary": {
+        "@keys/IsLit": 3, "@keys/Sped": 1, "@keys/Charge": 1, "@keys/Twin": 2}})");
+    EXPECT_THAT(Service<ContentLibrary>().CheckAll(), ElementsAre(HasSubstr("[@keys/IsLit]"), HasSubstr("@keys/Speed"), HasSubstr("\"Charge\"")));
+}
+
+TEST_F(BlackboardTest, RowsBuildTheirVariablesInOrderAndAnewOnRequest) {
+    const auto board = Board(R"({"type": "LampBlackboard", "ChargeCVK": "@keys/Charge", "Charge": 2,
+        "ScoreCVK": "@keys/Score", "BulbsCVK": "@keys/Bulbs", "CircuitsCVK": "@keys/Circuits", "CircuitList": [4, 1, 4]})");
+    EXPECT_FALSE(board->IsDictionaryCreated());
+    std::vector<std::string> ids;
+    for (const auto& [id, variable] : board->StringKeyDictionary()) ids.push_back(id + (variable->IsImportable() ? "*" : ""));
+    EXPECT_THAT(ids, ElementsAre("Charge", "Score*", "Bulbs", "Circuits"));
+    EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(board)->Value(), IsEmpty());
+
+    const auto circuits = Key<SetOfIntCVK>("Circuits");
+    circuits->Get(board)->Value()->Add(9);
+    board->CreateInitialDictionary();
+    EXPECT_THAT(circuits->Get(board)->Value()->Items(), ElementsAre(4, 1));
+}
+
+TEST_F(BlackboardTest, ARowWithoutItsKeyNamesTheKeyClassAndTheField) {
+    const auto board = Board(R"({"type": "LampBlackboard"})");
+    Guarded(nullptr, [&] { board->InitializeStandard(); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("needs a floatCVK in \"ChargeCVK\"")));
+
+    const auto nameless = Board(R"({"type": "LampBlackboard", "ChargeCVK": {"name": ""}})");
+    nameless->Variables();
+    EXPECT_THAT(TakeErrors(), ElementsAre("ID should not be null  (floatCVK)"));
+    EXPECT_FALSE(nameless->IsDictionaryCreated());
+}
+
+TEST_F(BlackboardTest, OnlyACodedBlackboardAppliesItsOverridesAgain) {
+    for (const std::string type : {R"("LampBlackboard", "ChargeCVK": "@keys/Charge")", R"("VariableBlackboard")"}) {
+        const auto board = Board(R"({"_overriderLocation": "#self", "type": )" + type + R"(}, {"type": "DisableActorVBO", "IsDisabledCVK": "@keys/IsLit"})");
+        board->InitializeStandard();
+        const Var<bool> flag = Key<boolCVK>("IsLit")->Get(board);
+        flag->SetValue(true);
+        flag->onVariableValueChanged().Add([] { ADD_FAILURE() << "an override raised an event"; });
+        board->ApplyOverrideBlackboards();
+        EXPECT_EQ(flag->Value(), !board.As<LampBlackboard>());
+    }
+}
+
+TEST_F(BlackboardTest, OverrideBlackboardsThatLoopAreReported) {
+    Board(R"({"type": "LampBlackboard", "id": "a", "ChargeCVK": "@keys/Charge", "_overrideBlackboards": ["#b"]},
+             {"type": "LampBlackboard", "id": "b", "ChargeCVK": "@keys/Speed", "_overrideBlackboards": ["#a"]})")->InitializeStandard();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("among its own override blackboards")));
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,121 @@
+#include "vorlund-core/tests/blackboards/BlackboardTest.h"
+#include "vorlund-core/variables/VariablePseudo.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+constexpr const char* Edited = R"({"type": "VariableBlackboard", "_dictionary": {"@keys/Charge": 5}})";
+constexpr const char* Coded = R"({"type": "LampBlackboard", "ChargeCVK": "@keys/Charge", "Charge": 5})";
+
+/// Any variable that is not the framework's own.
+class ForeignVariable : public Tracked, public virtual IVariable<> {
+    Type ValueType() const override { return TypeOf<float>(); }
+    Type VariableType() const override { return {}; }
+    void* TypedView(Type) override { return nullptr; }
+    Any BoxedValue() const override { return Any(1.0f); }
+    void SetBoxedValue(const Any&) override {}
+    bool IsImportable() const override { return false; }
+    void SetIsImportable(bool) override {}
+    bool ImportFromGlobalBlackboard() const override { return false; }
+    void SetImportFromGlobalBlackboard(bool) override {}
+    bool IsCustomVariable() const override { return false; }
+    Event<Var<>>& onVariableChanged() override { return _event; }
+    Event<Var<>>& onVariableLockChanged() override { return _event; }
+    bool IsLocked() const override { return false; }
+    void SetIsLocked(bool) override {}
+
+    Event<Var<>> _event;
+};
+
+TEST_F(BlackboardTest, RequiredLookupsComplainAndOptionalOnesDoNot) {
+    for (const auto& [json, ending] :
+         {std::pair{Edited, "(VariableBlackboard) this was a required Get() operation."},
+          {Coded, "(LampBlackboard) this was a required Get(IVariableKeyProvider<T> key) operation."}}) {
+        const auto board = Board(json);
+        EXPECT_EQ(board->Get<float>("Charge")->Value(), 5);
+        EXPECT_EQ(board->Get<float>(Key("Charge")), Key("Charge")->Get(board));
+
+        Var<float> found;
+        EXPECT_FALSE(VariableBlackboardExtensions::TryGet(board, Key("Twin"), found));
+        VariableBlackboardExtensions::TrySet(board, Key("Speed"), 1);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+
+        EXPECT_FALSE(Key("Speed")->Get(board));
+        EXPECT_FALSE(board->Get<int>("Charge"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(std::string("Key = Speed not contained in Board ") + ending, "Type mismatched key type = float generic = int"));
+        EXPECT_THROW(board->GetBoxed(Key("Speed")), KeyNotFoundError);
+        EXPECT_THROW(board->Get<float>("Speed"), KeyNotFoundError);
+
+        board->ReplaceOrCreateAdd(Key("Charge"), MakeShared<IntVariable>());
+        EXPECT_FALSE(Key("Charge")->TryGet(board, found));
+    }
+}
+
+TEST_F(BlackboardTest, AVariableMadeFromAnIdIsReachedOnlyThroughThatId) {
+    for (const char* json : {Edited, Coded}) {
+        const auto board = Board(json);
+        board->SetValueOrCreateNewAndSet("Speed", TypeOf<float>(), Any(2.0f));
+        EXPECT_FALSE(board->HasKey(Key("Speed")));
+        EXPECT_FALSE(board->Get<float>("Speed"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Type mismatched")));
+
+        board->SetValueOrCreateNewAndSet(Key("Speed"), Any(3.0f));
+        board->CreateAdd("Speed", TypeOf<float>(), Any(4.0f));
+        EXPECT_THAT(TakeInfos(), Contains("Already added Speed"));
+        EXPECT_EQ(board->StringKeyDictionary().At("Speed")->BoxedValue(), Any(3.0f));
+        ASSERT_EQ(board->VariablePseudos().size(), 2u);
+        EXPECT_EQ(board->VariablePseudos()[1]->GlobalBlackboardID(), "Pseudo-float");
+    }
+}
+
+TEST_F(BlackboardTest, ACopyOutlivesTheOriginalsPseudoKeys) {
+    const auto original = Board(Edited);
+    original->CreateAdd("Tint", TypeOf<Color>(), {});
+    const auto copy = Instantiate(original->GetGameObject())->GetComponent<VariableBlackboard>();
+    Destroy(original->GetGameObject());
+    Step(2);
+    EXPECT_TRUE(copy->StringKeyDictionary().Contains("Tint"));
+}
+
+TEST_F(BlackboardTest, MatchingCopiesAValueAndReplacingSharesTheVariable) {
+    const auto from = Board(Edited), to = Board(Coded);
+    const auto charge = Key("Charge");
+    charge->Get(from)->SetValue(7);
+    charge->MatchValueIfExists(from, to);
+    charge->Get(from)->SetValue(8);
+    EXPECT_EQ(charge->Get(to)->Value(), 7);
+
+    charge->ReplaceOrAdd(from, to);
+    Key("Speed")->ReplaceOrAdd(from, to);
+    EXPECT_EQ(charge->Get(to), charge->Get(from));
+    EXPECT_EQ(to->Variables().size(), 1u);
+}
+
+TEST_F(BlackboardTest, OnlyAVariableThatACodedBlackboardCreatesTakesTheImportFlags) {
+    for (const char* json : {Edited, Coded}) {
+        const auto board = Board(json);
+        for (const char* name : {"Charge", "Speed"}) {
+            board->SetValueOrCreateNewAndSet(Key(name), Key(name)->CreateGlobalImportedVariable());
+        }
+        EXPECT_FALSE(board->GetBoxed(Key("Charge"))->IsImportable());
+        EXPECT_EQ(board->GetBoxed(Key("Speed"))->IsImportable(), json == Coded);
+    }
+}
+
+TEST_F(BlackboardTest, AnEditedBlackboardRemovesAndRefusesForeignVariables) {
+    const auto board = Board(Edited);
+    board->ReplaceOrCreateAdd(Key("Charge"), MakeShared<ForeignVariable>());
+    EXPECT_FALSE(Key("Charge")->Get(board));
+    board->SetValueOrCreateNewAndSet(Key("Charge"), Any(1.0f));
+    board->Remove(Key("Twin"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Charge doesn't have variable initialized", "Key Charge doesn't exist!"));
+
+    board->Remove(Key("Charge"));
+    board->CreateAdd(Key("Twin"));
+    EXPECT_TRUE(board->HasKey(Key("Twin")));
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core
