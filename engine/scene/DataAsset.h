@@ -7,6 +7,8 @@ namespace QZ::Vorlund::Engine {
 /// An object outside every scene. It lives until it is destroyed or the world ends.
 class DataAsset : public Object {
 public:
+    static void Describe(TypeBuilder<DataAsset> type) { type.Base<Object>(); }
+
     std::string Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 

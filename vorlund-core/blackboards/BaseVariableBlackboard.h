@@ -42,7 +42,8 @@ private:
 };
 
 /// A blackboard that is an asset. It is never global.
-class BaseScriptableVariableBlackboard : public DataAsset, public virtual ICustomVariableBlackboard {
+class BaseScriptableVariableBlackboard : public DataAsset,
+                                         public virtual ICustomVariableBlackboard {
 public:
     std::string Name() const override { return DataAsset::Name(); }
     virtual bool IsDictionaryCreated() const = 0;

@@ -6,8 +6,11 @@
 namespace QZ::Vorlund::Core {
 
 void RegisterBlackboardTypes(TypeRegistry& types) {
-    types.Add<BlackboardKey, BaseVariableBlackboard, CustomVariableBlackboard, VariableBlackboard, ScriptableVariableBlackboard>();
-    types.Add<BoolVBOList, FloatVBOList, stringVBOList, GameObjectVBOList, ListGameObjectVBOList, EngineEventVBOList, TransformVBOList, DisableActorVBO, AttributeVBO, RPGAttributeVBO>();
+    types.Add<BlackboardKey, BaseVariableBlackboard, CustomVariableBlackboard, VariableBlackboard,
+              ScriptableVariableBlackboard>();
+    types.Add<BoolVBOList, FloatVBOList, stringVBOList, GameObjectVBOList, ListGameObjectVBOList,
+              EngineEventVBOList, TransformVBOList, DisableActorVBO, AttributeVBO,
+              RPGAttributeVBO>();
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -5,7 +5,8 @@
 namespace QZ::Vorlund::Core {
 
 void CustomVariableBlackboard::Describe(TypeBuilder<CustomVariableBlackboard> type) {
-    type.Base<BaseVariableBlackboard>().Field("_overrideBlackboards", &CustomVariableBlackboard::_overrideBlackboards);
+    type.Base<BaseVariableBlackboard>().Field("_overrideBlackboards",
+                                              &CustomVariableBlackboard::_overrideBlackboards);
 }
 
 void CustomVariableBlackboard::CreateInitialDictionary() {
@@ -13,7 +14,8 @@ void CustomVariableBlackboard::CreateInitialDictionary() {
     _dictionary = CreateBlackboard();
     ClearIndex();
     for (const auto& [key, variable] : _dictionary) {
-        if (key->VariableID().empty()) return Log::Error("ID should not be null " + KeyText(key), key);
+        if (key->VariableID().empty())
+            return Log::Error("ID should not be null " + KeyText(key), key);
         Index(key);
     }
     _isInitialized = true;
@@ -21,7 +23,8 @@ void CustomVariableBlackboard::CreateInitialDictionary() {
 
 void CustomVariableBlackboard::ApplyOverrideBlackboards() {
     EnsureDictionary();
-    if (_isApplyingOverrides) return Log::Error(ToString() + " is among its own override blackboards", this);
+    if (_isApplyingOverrides)
+        return Log::Error(ToString() + " is among its own override blackboards", this);
     ApplyOverrideList();
     for (const auto& overrider : Overriders()) overrider->ApplyOverrides(this);
 }

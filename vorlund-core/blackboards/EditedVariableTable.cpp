@@ -7,11 +7,13 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-/// True for `{"value": 1, "import": true, "locked": true}` or a part of it, as against a bare value.
+/// True for `{"value": 1, "import": true, "locked": true}` or a part of it, as against a bare
+/// value.
 bool HasOptions(const Json& json) {
     return json.IsObject() && !json.Members().empty() &&
            std::ranges::all_of(json.Members(), [](const Json::Member& member) {
-               return member.first == "value" || member.first == "import" || member.first == "locked";
+               return member.first == "value" || member.first == "import" ||
+                      member.first == "locked";
            });
 }
 
@@ -35,7 +37,8 @@ void ReadVariables(const Json& json, VariableDictionary& variables, ValueReader&
         if (!reader.Read(member.first, key) || !key) continue;
         Var<>& variable = variables[key];
         if (!variable) variable = CreateVariableOfType(key->ValueType());
-        reader.Attempt([&] { ReadVariable(member.second, *variable.As<CustomVariable<>>(), reader); });
+        reader.Attempt(
+            [&] { ReadVariable(member.second, *variable.As<CustomVariable<>>(), reader); });
     }
 }
 
@@ -46,7 +49,9 @@ void EditedVariableTable::Describe(TypeBuilder<EditedVariableTable> type) {
         .Field("_overrideVariableBlackboards", &EditedVariableTable::_overrideVariableBlackboards)
         .Field("_dictionary", &EditedVariableTable::_dictionary, &ReadVariables)
         .AsPair("_serializedJson_dictionary", "_serializedObjects_dictionary")
-        .FieldPair("_idToProviderDictionary", &EditedVariableTable::_idToProviderDictionary, "_serializedJson_idToProviderDictionary", "_serializedObjects_idToProviderDictionary");
+        .FieldPair("_idToProviderDictionary", &EditedVariableTable::_idToProviderDictionary,
+                   "_serializedJson_idToProviderDictionary",
+                   "_serializedObjects_idToProviderDictionary");
 }
 
 void EditedVariableTable::ApplyOverrideBlackboards() {

@@ -9,7 +9,8 @@ template <class TKey>
 class GenericSingularVBO : public RowOverrider<Preset<TKey, "_key", "_value">> {
 public:
     static void Describe(TypeBuilder<GenericSingularVBO> type) {
-        type.template Base<typename GenericSingularVBO::RowOverrider>().Field("_runtimeSetValue", &GenericSingularVBO::_runtimeSetValue);
+        type.template Base<typename GenericSingularVBO::RowOverrider>().Field(
+            "_runtimeSetValue", &GenericSingularVBO::_runtimeSetValue);
     }
 
     bool RuntimeSetValue() const { return _runtimeSetValue; }
@@ -25,7 +26,8 @@ public:
     using Info = typename TKey::Field;
 
     static void Describe(TypeBuilder<VarListVBO> type) {
-        type.template Base<VariableBlackboardOverrider>().Field("_variables", &VarListVBO::_variables, &ReadKeyValues<Info>);
+        type.template Base<VariableBlackboardOverrider>().Field(
+            "_variables", &VarListVBO::_variables, &ReadKeyValues<Info>);
     }
 
     void ApplyOverrides(const Ref<BaseVariableBlackboard>& blackboard) override {

@@ -19,7 +19,8 @@ struct Registry {
 
 void Add(const Ref<BlackboardKey>& key, const Ref<IVariableBlackboard>& blackboard) {
     const Ref<Object> object = blackboard.As<Object>();
-    Log::Info("Added Global Blackboard Key = " + key->ToString() + " BB = " + (object ? object->ToString() : blackboard->Name()));
+    Log::Info("Added Global Blackboard Key = " + key->ToString() +
+              " BB = " + (object ? object->ToString() : blackboard->Name()));
     Registry& registry = Service<Registry>();
     registry.blackboards[key] = blackboard;
     registry.stringKeyBlackboards[key->BlackboardID()] = blackboard;

@@ -18,7 +18,8 @@ public:
 
     virtual void CreateAdd(const KeyRef& key) = 0;
     virtual void CreateAdd(const std::string& key, Type type, const Any& defaultValue) = 0;
-    virtual void SetValueOrCreateNewAndSet(const std::string& key, Type type, const Any& defaultValue) = 0;
+    virtual void SetValueOrCreateNewAndSet(const std::string& key, Type type,
+                                           const Any& defaultValue) = 0;
     virtual void SetValueOrCreateNewAndSet(const KeyRef& key, const Var<>& variable) = 0;
     virtual void SetValueOrCreateNewAndSet(const KeyRef& key, const Any& value) = 0;
     virtual void ReplaceOrCreateAdd(const KeyRef& key, const Var<>& variable) = 0;
@@ -61,14 +62,17 @@ public:
 namespace VariableBlackboardExtensions {
 
 template <class Key, class T>
-bool TryGet(const Ref<IVariableBlackboard>& blackboard, const Ref<Key>& key, Shared<IVariable<T>>& variable) {
+bool TryGet(const Ref<IVariableBlackboard>& blackboard, const Ref<Key>& key,
+            Shared<IVariable<T>>& variable) {
     return key->TryGet(blackboard, variable);
 }
 
 /// Writes with change events.
 template <class Key>
-void TrySet(const Ref<IVariableBlackboard>& blackboard, const Ref<Key>& key, const typename Key::Held& value) {
-    if (Var<typename Key::Held> variable; key->TryGet(blackboard, variable)) variable->SetValue(value);
+void TrySet(const Ref<IVariableBlackboard>& blackboard, const Ref<Key>& key,
+            const typename Key::Held& value) {
+    if (Var<typename Key::Held> variable; key->TryGet(blackboard, variable))
+        variable->SetValue(value);
 }
 
 }  // namespace VariableBlackboardExtensions

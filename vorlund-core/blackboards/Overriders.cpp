@@ -7,7 +7,8 @@ void TransformVBOList::TransformInfo::Describe(TypeBuilder<TransformInfo> type) 
 }
 
 void TransformVBOList::Describe(TypeBuilder<TransformVBOList> type) {
-    type.Base<VariableBlackboardOverrider>().Field("_transforms", &TransformVBOList::_transforms, &ReadKeyValues<TransformInfo>);
+    type.Base<VariableBlackboardOverrider>().Field("_transforms", &TransformVBOList::_transforms,
+                                                   &ReadKeyValues<TransformInfo>);
 }
 
 void TransformVBOList::ApplyOverrides(const Ref<BaseVariableBlackboard>& blackboard) {

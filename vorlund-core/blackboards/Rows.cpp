@@ -16,7 +16,8 @@ VariableDictionary BuildRows(const Object& owner, std::initializer_list<Row> row
             variables.Add(row.key, row.CreateVariable());
         } else if (!row.optional) {
             const Type keyClass = owner.GetType().FindField(row.keyField)->type;
-            throw NullReferenceError(fmt::format("{} needs a {} in \"{}\"", owner.ToString(), keyClass.Name(), row.keyField));
+            throw NullReferenceError(fmt::format("{} needs a {} in \"{}\"", owner.ToString(),
+                                                 keyClass.Name(), row.keyField));
         }
     }
     return variables;

@@ -41,7 +41,8 @@ void ScriptableVariableBlackboard::Describe(TypeBuilder<ScriptableVariableBlackb
         .Base<EditedVariableTable>()
         .Implements<IVariableBlackboard>()
         .Implements<ICustomVariableBlackboard>()
-        .Attribute(CreatableAsset{"Variables/ScriptableVariableBlackboard", "SOVariableBlackboard"});
+        .Attribute(
+            CreatableAsset{"Variables/ScriptableVariableBlackboard", "SOVariableBlackboard"});
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -32,7 +32,8 @@ private:
 };
 
 /// An asset whose variables come from content. Every holder of the asset sees what is written.
-class ScriptableVariableBlackboard : public BaseScriptableVariableBlackboard, public EditedVariableTable {
+class ScriptableVariableBlackboard : public BaseScriptableVariableBlackboard,
+                                     public EditedVariableTable {
 public:
     static void Describe(TypeBuilder<ScriptableVariableBlackboard> type);
 

@@ -8,7 +8,8 @@ void VariableBlackboardOverrider::Describe(TypeBuilder<VariableBlackboardOverrid
     type.Base<Component>().Field("_note", &VariableBlackboardOverrider::_note);
 }
 
-void VariableBlackboardOverrider::Write(BaseVariableBlackboard& blackboard, const KeyRef& key, const Any& value) {
+void VariableBlackboardOverrider::Write(BaseVariableBlackboard& blackboard, const KeyRef& key,
+                                        const Any& value) {
     if (key) blackboard.SetValueOrCreateNewAndSet(key, Row{key, value}.CreateVariable());
 }
 

@@ -20,7 +20,8 @@ void VariableTable::CreateAdd(const std::string& key, Type type, const Any& defa
     Insert(pseudo, variable);
 }
 
-void VariableTable::SetValueOrCreateNewAndSet(const std::string& key, Type type, const Any& defaultValue) {
+void VariableTable::SetValueOrCreateNewAndSet(const std::string& key, Type type,
+                                              const Any& defaultValue) {
     EnsureDictionary();
     const KeyRef* held = _idToProviderDictionary.Find(key);
     if (!held) return CreateAdd(key, type, defaultValue);
@@ -64,8 +65,10 @@ Var<> VariableTable::GetBoxed(const KeyRef& key) {
 VariableView VariableTable::GetAs(const std::string& keyId, Type valueType) {
     EnsureDictionary();
     const KeyRef key = _idToProviderDictionary.At(keyId);
-    if (key.As<CustomVariableKey<>>() && key->ValueType() == valueType) return GetAs(key, valueType);
-    Log::Error("Type mismatched key type = " + key->ValueType().Name() + " generic = " + valueType.Name());
+    if (key.As<CustomVariableKey<>>() && key->ValueType() == valueType)
+        return GetAs(key, valueType);
+    Log::Error("Type mismatched key type = " + key->ValueType().Name() +
+               " generic = " + valueType.Name());
     return {};
 }
 
@@ -102,7 +105,8 @@ void VariableTable::Insert(const KeyRef& key, const Var<>& variable) {
 
 void VariableTable::Index(const KeyRef& key) {
     _idToProviderDictionary.Add(key->VariableID(), key);
-    if (const auto pseudo = key.As<VariablePseudo>()) _pseudoKeys.push_back(SharedFrom(pseudo.Get()));
+    if (const auto pseudo = key.As<VariablePseudo>())
+        _pseudoKeys.push_back(SharedFrom(pseudo.Get()));
 }
 
 void VariableTable::ClearIndex() {
@@ -122,7 +126,9 @@ Var<> VariableTable::NewVariableFor(const KeyRef& key) {
 }
 
 void VariableTable::ReportMissing(const KeyRef& key) {
-    Log::Error(fmt::format("Key = {} not contained in {} this was a required {} operation.", key->VariableID(), AsObject().ToString(), _requiredGet), &AsObject());
+    Log::Error(fmt::format("Key = {} not contained in {} this was a required {} operation.",
+                           key->VariableID(), AsObject().ToString(), _requiredGet),
+               &AsObject());
 }
 
 }  // namespace QZ::Vorlund::Core

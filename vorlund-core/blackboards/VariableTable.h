@@ -12,7 +12,8 @@ public:
     void CreateAdd(const KeyRef& key) override;
     void CreateAdd(const std::string& key, Type type, const Any& defaultValue) override;
     using IVariableBlackboard::SetValueOrCreateNewAndSet;
-    void SetValueOrCreateNewAndSet(const std::string& key, Type type, const Any& defaultValue) override;
+    void SetValueOrCreateNewAndSet(const std::string& key, Type type,
+                                   const Any& defaultValue) override;
     void ReplaceOrCreateAdd(const KeyRef& key, const Var<>& variable) override;
     void OverrideBlackboard(const Ref<IVariableBlackboard>& blackboard) override;
     void ApplyValueOverrideFromOther(const Ref<IVariableBlackboard>& other);

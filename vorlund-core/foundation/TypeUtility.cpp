@@ -4,9 +4,14 @@ namespace QZ::Vorlund::Core::TypeUtility {
 
 namespace {
 
-constexpr Type NumericTypes[] = {TypeOf<long double>(), TypeOf<std::uint8_t>(), TypeOf<std::int8_t>(), TypeOf<std::int16_t>(), TypeOf<std::uint16_t>(), TypeOf<int>(), TypeOf<float>(), TypeOf<double>(), TypeOf<bool>()};
-constexpr Type SingleCalculationTypes[] = {TypeOf<int>(), TypeOf<float>(), TypeOf<double>(), TypeOf<bool>()};
-constexpr Type VectorTypes[] = {TypeOf<Vector2>(), TypeOf<Vector3>(), TypeOf<Vector4>(), TypeOf<Quaternion>()};
+constexpr Type NumericTypes[] = {
+    TypeOf<long double>(),  TypeOf<std::uint8_t>(),  TypeOf<std::int8_t>(),
+    TypeOf<std::int16_t>(), TypeOf<std::uint16_t>(), TypeOf<int>(),
+    TypeOf<float>(),        TypeOf<double>(),        TypeOf<bool>()};
+constexpr Type SingleCalculationTypes[] = {TypeOf<int>(), TypeOf<float>(), TypeOf<double>(),
+                                           TypeOf<bool>()};
+constexpr Type VectorTypes[] = {TypeOf<Vector2>(), TypeOf<Vector3>(), TypeOf<Vector4>(),
+                                TypeOf<Quaternion>()};
 
 template <class T>
 bool CloseAs(const Any& value1, const Any& value2, Type type) {

@@ -5,7 +5,8 @@
 /// Copies of a vector with some components replaced, moved or scaled.
 namespace QZ::Vorlund::Core::VectorExtensions {
 
-inline Vector3 With(Vector3 v, std::optional<float> x = {}, std::optional<float> y = {}, std::optional<float> z = {}) {
+inline Vector3 With(Vector3 v, std::optional<float> x = {}, std::optional<float> y = {},
+                    std::optional<float> z = {}) {
     return {x.value_or(v.x), y.value_or(v.y), z.value_or(v.z)};
 }
 

@@ -23,9 +23,13 @@ public:
     bool IsImportable() const override { return _isInjectable; }
     void SetIsImportable(bool importable) override { _isInjectable = importable; }
     bool ImportFromGlobalBlackboard() const override { return _injectFromGlobalBlackboard; }
-    void SetImportFromGlobalBlackboard(bool imported) override { _injectFromGlobalBlackboard = imported; }
+    void SetImportFromGlobalBlackboard(bool imported) override {
+        _injectFromGlobalBlackboard = imported;
+    }
     /// Sets or clears both import flags.
-    void MarkForImport(bool imported = true) { _isInjectable = _injectFromGlobalBlackboard = imported; }
+    void MarkForImport(bool imported = true) {
+        _isInjectable = _injectFromGlobalBlackboard = imported;
+    }
     bool IsCustomVariable() const override { return true; }
 
     Event<Var<>>& onVariableChanged() final { return _onVariableChanged; }
@@ -74,7 +78,8 @@ public:
 
     Type VariableType() const final { return TypeOf<CustomVariable>(); }
     void* TypedView(Type valueType) final {
-        return valueType == CustomVariable<>::ValueType() ? static_cast<IVariable<T>*>(this) : nullptr;
+        return valueType == CustomVariable<>::ValueType() ? static_cast<IVariable<T>*>(this)
+                                                          : nullptr;
     }
 
     T Value() const final { return _value; }
@@ -87,7 +92,8 @@ public:
         if (!EvaluateIsChanged(oldValue, _value)) return;
         const Var<> self = Self();
         _onVariableValueChanged.Raise(_value);
-        if (auto& untyped = CustomVariable<>::onVariableChanged(); untyped.HasListeners()) untyped.Raise(self);
+        if (auto& untyped = CustomVariable<>::onVariableChanged(); untyped.HasListeners())
+            untyped.Raise(self);
     }
 
     /// Vectors and quaternions compare within a tolerance, everything else exactly.

@@ -3,11 +3,14 @@
 namespace QZ::Vorlund::Core {
 
 void TransformActionKey::Describe(TypeBuilder<TransformActionKey> type) {
-    type.Base<ActionKey>().Attribute(CreatableAsset{"Keys/Transform Action Key", "TransformActionKey_"});
+    type.Base<ActionKey>().Attribute(
+        CreatableAsset{"Keys/Transform Action Key", "TransformActionKey_"});
 }
 
 void GenericKey::Describe(TypeBuilder<GenericKey> type) {
-    type.Base<DataAsset>().Attribute(CreatableAsset{"Keys/Generic Key", "GenericKey"}).Field("_id", &GenericKey::_id);
+    type.Base<DataAsset>()
+        .Attribute(CreatableAsset{"Keys/Generic Key", "GenericKey"})
+        .Field("_id", &GenericKey::_id);
 }
 
 void GenericKey::WhenLoaded() {
@@ -15,11 +18,15 @@ void GenericKey::WhenLoaded() {
 }
 
 void UIPanelKey::Describe(TypeBuilder<UIPanelKey> type) {
-    type.Base<DataAsset>().Attribute(CreatableAsset{"Keys/UI/Panel Key", "UIPanel_"}).Field("_canDebug", &UIPanelKey::_canDebug);
+    type.Base<DataAsset>()
+        .Attribute(CreatableAsset{"Keys/UI/Panel Key", "UIPanel_"})
+        .Field("_canDebug", &UIPanelKey::_canDebug);
 }
 
 void AnimationEventKey::Describe(TypeBuilder<AnimationEventKey> type) {
-    type.Base<DataAsset>().Attribute(CreatableAsset{"Keys/Animation Event Key", "AEK_"}).Field("_eventName", &AnimationEventKey::_eventName);
+    type.Base<DataAsset>()
+        .Attribute(CreatableAsset{"Keys/Animation Event Key", "AEK_"})
+        .Field("_eventName", &AnimationEventKey::_eventName);
 }
 
 void AnimationEventKey::WhenLoaded() {
@@ -31,7 +38,8 @@ void GameObjectKey::Describe(TypeBuilder<GameObjectKey> type) {
 }
 
 void MainBehaviourBEK::Describe(TypeBuilder<MainBehaviourBEK> type) {
-    type.Base<BehaviourEventKey>().Attribute(CreatableAsset{"Behaviour Event Keys/Main Behaviour", "BEK_MB_"});
+    type.Base<BehaviourEventKey>().Attribute(
+        CreatableAsset{"Behaviour Event Keys/Main Behaviour", "BEK_MB_"});
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -12,7 +12,8 @@ struct PresetOf {
     /// A list, a curve or an event that content leaves out is an empty one, never none.
     static T Initial() {
         if constexpr (SharedType<T>) {
-            if constexpr (std::is_default_constructible_v<typename T::Element>) return MakeShared<typename T::Element>();
+            if constexpr (std::is_default_constructible_v<typename T::Element>)
+                return MakeShared<typename T::Element>();
         }
         return T{};
     }

@@ -24,7 +24,9 @@ void EnrolVariableClass(Type valueType, Type variableClass) {
 
 Type SelectPreconfiguredType(Type valueType) {
     if (const Type* variableClass = VariableClasses().Find(valueType)) return *variableClass;
-    throw std::invalid_argument(fmt::format("No variable can hold {}: register a key class of that type, or call RegisterValueTypes", valueType ? valueType.Name() : "a value without a type"));
+    throw std::invalid_argument(fmt::format(
+        "No variable can hold {}: register a key class of that type, or call RegisterValueTypes",
+        valueType ? valueType.Name() : "a value without a type"));
 }
 
 Shared<CustomVariable<>> CreateVariableOfType(Type valueType) {

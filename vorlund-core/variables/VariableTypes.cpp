@@ -6,13 +6,19 @@
 namespace QZ::Vorlund::Core {
 
 void ListGameObjectCVK::Describe(TypeBuilder<ListGameObjectCVK> type) {
-    type.Base<CustomVariableKey<>>().Field("_injectedListType", &ListGameObjectCVK::_injectedListType);
+    type.Base<CustomVariableKey<>>().Field("_injectedListType",
+                                           &ListGameObjectCVK::_injectedListType);
 }
 
 void RegisterVariableTypes(TypeRegistry& types) {
-    types.Add<ActionKey<>, TransformActionKey, GenericKey, UIPanelKey, AnimationEventKey, GameObjectKey, BehaviourEventKey<>, MainBehaviourBEK, MonoKeyProvider, StringVariable>();
-    types.Add<boolCVK, intCVK, floatCVK, stringCVK, Vector2CVK, Vector3CVK, ListVector3CVK, AnimationCurveCVK, EngineEventCVK, GameObjectCVK, ListGameObjectCVK, TransformCVK, GenericKeyCVK, UIPanelKeyCVK, IVariableBlackboardCVK>();
-    RegisterValueTypes<double, Vector4, Quaternion, Color, Rect, Bounds, Ray, Keyframe, LayerMask, Any, Ref<Object>>(types);
+    types.Add<ActionKey<>, TransformActionKey, GenericKey, UIPanelKey, AnimationEventKey,
+              GameObjectKey, BehaviourEventKey<>, MainBehaviourBEK, MonoKeyProvider,
+              StringVariable>();
+    types.Add<boolCVK, intCVK, floatCVK, stringCVK, Vector2CVK, Vector3CVK, ListVector3CVK,
+              AnimationCurveCVK, EngineEventCVK, GameObjectCVK, ListGameObjectCVK, TransformCVK,
+              GenericKeyCVK, UIPanelKeyCVK, IVariableBlackboardCVK>();
+    RegisterValueTypes<double, Vector4, Quaternion, Color, Rect, Bounds, Ray, Keyframe, LayerMask,
+                       Any, Ref<Object>>(types);
 }
 
 }  // namespace QZ::Vorlund::Core

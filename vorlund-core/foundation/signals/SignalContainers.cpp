@@ -7,15 +7,18 @@ void ActorEventSignalContainer::Describe(TypeBuilder<ActorEventSignalContainer> 
 }
 
 void GameObjectEventSignalContainer::Describe(TypeBuilder<GameObjectEventSignalContainer> type) {
-    type.Base<EventSignalContainer>().Attribute(CreatableAsset{"Events/Signals/GameObject", "ES_GameObject_"});
+    type.Base<EventSignalContainer>().Attribute(
+        CreatableAsset{"Events/Signals/GameObject", "ES_GameObject_"});
 }
 
 void UIPanelEventSignalContainer::Describe(TypeBuilder<UIPanelEventSignalContainer> type) {
-    type.Base<EventSignalContainer>().Attribute(CreatableAsset{"Events/Signal/UI Panel", "ES_UIPanel_"});
+    type.Base<EventSignalContainer>().Attribute(
+        CreatableAsset{"Events/Signal/UI Panel", "ES_UIPanel_"});
 }
 
 void RegisterSignalTypes(TypeRegistry& types) {
-    types.Add<EventSignalContainer<>, ActorEventSignalContainer, GameObjectEventSignalContainer, UIPanelEventSignalContainer>();
+    types.Add<EventSignalContainer<>, ActorEventSignalContainer, GameObjectEventSignalContainer,
+              UIPanelEventSignalContainer>();
 }
 
 }  // namespace QZ::Vorlund::Core

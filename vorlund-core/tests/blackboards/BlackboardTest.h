@@ -38,7 +38,8 @@ protected:
     }
     /// Loads an object named "Board" with these components, and returns its first blackboard.
     Ref<BaseVariableBlackboard> Board(const std::string& components) {
-        return LoadObject(R"({"name": "Board", "components": [)" + components + "]}")->GetComponent<BaseVariableBlackboard>();
+        return LoadObject(R"({"name": "Board", "components": [)" + components + "]}")
+            ->GetComponent<BaseVariableBlackboard>();
     }
 };
 

@@ -14,7 +14,12 @@ TEST_F(BlackboardTest, AGlobalBlackboardTakesItsOverridesInOrderAndSharesItsVari
         {"type": "AttributeVBO", "MaxValueCVK": "@keys/Charge", "MaxValue": 4}]})");
     EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
     Step();
-    EXPECT_THAT(TakeInfos(), ElementsAre("LampBlackboard Overrider applied to Level", "FloatVBOList Overrider applied to Level", "AttributeVBO Overrider applied to Level", "Added Global Blackboard Key = Level (BlackboardKey) BB = Level (VariableBlackboard)"));
+    EXPECT_THAT(
+        TakeInfos(),
+        ElementsAre(
+            "LampBlackboard Overrider applied to Level", "FloatVBOList Overrider applied to Level",
+            "AttributeVBO Overrider applied to Level",
+            "Added Global Blackboard Key = Level (BlackboardKey) BB = Level (VariableBlackboard)"));
     const auto level = GlobalBlackboardKeeper::Get(Key<BlackboardKey>("Level"));
     EXPECT_EQ(GlobalBlackboardKeeper::GetVariable("Level", Key("Charge"))->Value(), 4);
     EXPECT_EQ(Key("Speed")->Get(level)->Value(), 9);
@@ -23,7 +28,8 @@ TEST_F(BlackboardTest, AGlobalBlackboardTakesItsOverridesInOrderAndSharesItsVari
     const auto local = Board(R"({"type": "VariableBlackboard"})");
     Key("Charge")->ReplaceOrAdd(level, local);
     std::vector<float> heard;
-    Key("Charge")->Get(level)->onVariableValueChanged().Add([&](float value) { heard.push_back(value); });
+    Key("Charge")->Get(level)->onVariableValueChanged().Add(
+        [&](float value) { heard.push_back(value); });
     Key("Charge")->Get(local)->SetValue(6);
     EXPECT_THAT(heard, ElementsAre(6));
 
@@ -54,13 +60,17 @@ TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     EXPECT_TRUE(score->IsImportable() && score->ImportFromGlobalBlackboard());
     const Ref<Transform> bulb = second->GetTransform()->Find("Bulb");
     EXPECT_EQ(Key<TransformCVK>("Aim")->Get(second)->Value(), bulb);
-    EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(second)->Value(), ElementsAre(bulb->GetGameObject()));
+    EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(second)->Value(),
+                ElementsAre(bulb->GetGameObject()));
 }
 
 TEST_F(BlackboardTest, MistakesInVariablesFailTheLoad) {
-    AddContent("items/test.json", R"({"type": "ScriptableVariableBlackboard", "name": "Item", "_dictionary": {
+    AddContent("items/test.json",
+               R"({"type": "ScriptableVariableBlackboard", "name": "Item", "_dictionary": {
         "@keys/IsLit": 3, "@keys/Sped": 1, "@keys/Charge": 1, "@keys/Twin": 2}})");
-    EXPECT_THAT(Service<ContentLibrary>().CheckAll(), ElementsAre(HasSubstr("[@keys/IsLit]"), HasSubstr("@keys/Speed"), HasSubstr("\"Charge\"")));
+    EXPECT_THAT(
+        Service<ContentLibrary>().CheckAll(),
+        ElementsAre(HasSubstr("[@keys/IsLit]"), HasSubstr("@keys/Speed"), HasSubstr("\"Charge\"")));
 }
 
 TEST_F(BlackboardTest, RowsBuildTheirVariablesInOrderAndAnewOnRequest) {
@@ -68,7 +78,8 @@ TEST_F(BlackboardTest, RowsBuildTheirVariablesInOrderAndAnewOnRequest) {
         "ScoreCVK": "@keys/Score", "BulbsCVK": "@keys/Bulbs", "CircuitsCVK": "@keys/Circuits", "CircuitList": [4, 1, 4]})");
     EXPECT_FALSE(board->IsDictionaryCreated());
     std::vector<std::string> ids;
-    for (const auto& [id, variable] : board->StringKeyDictionary()) ids.push_back(id + (variable->IsImportable() ? "*" : ""));
+    for (const auto& [id, variable] : board->StringKeyDictionary())
+        ids.push_back(id + (variable->IsImportable() ? "*" : ""));
     EXPECT_THAT(ids, ElementsAre("Charge", "Score*", "Bulbs", "Circuits"));
     EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(board)->Value(), IsEmpty());
 
@@ -90,8 +101,11 @@ TEST_F(BlackboardTest, ARowWithoutItsKeyNamesTheKeyClassAndTheField) {
 }
 
 TEST_F(BlackboardTest, OnlyACodedBlackboardAppliesItsOverridesAgain) {
-    for (const std::string type : {R"("LampBlackboard", "ChargeCVK": "@keys/Charge")", R"("VariableBlackboard")"}) {
-        const auto board = Board(R"({"_overriderLocation": "#self", "type": )" + type + R"(}, {"type": "DisableActorVBO", "IsDisabledCVK": "@keys/IsLit"})");
+    for (const std::string type :
+         {R"("LampBlackboard", "ChargeCVK": "@keys/Charge")", R"("VariableBlackboard")"}) {
+        const auto board =
+            Board(R"({"_overriderLocation": "#self", "type": )" + type +
+                  R"(}, {"type": "DisableActorVBO", "IsDisabledCVK": "@keys/IsLit"})");
         board->InitializeStandard();
         const Var<bool> flag = Key<boolCVK>("IsLit")->Get(board);
         flag->SetValue(true);
@@ -102,8 +116,10 @@ TEST_F(BlackboardTest, OnlyACodedBlackboardAppliesItsOverridesAgain) {
 }
 
 TEST_F(BlackboardTest, OverrideBlackboardsThatLoopAreReported) {
-    Board(R"({"type": "LampBlackboard", "id": "a", "ChargeCVK": "@keys/Charge", "_overrideBlackboards": ["#b"]},
-             {"type": "LampBlackboard", "id": "b", "ChargeCVK": "@keys/Speed", "_overrideBlackboards": ["#a"]})")->InitializeStandard();
+    Board(
+        R"({"type": "LampBlackboard", "id": "a", "ChargeCVK": "@keys/Charge", "_overrideBlackboards": ["#b"]},
+             {"type": "LampBlackboard", "id": "b", "ChargeCVK": "@keys/Speed", "_overrideBlackboards": ["#a"]})")
+        ->InitializeStandard();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("among its own override blackboards")));
 }
 

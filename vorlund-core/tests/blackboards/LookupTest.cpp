@@ -5,8 +5,10 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-constexpr const char* Edited = R"({"type": "VariableBlackboard", "_dictionary": {"@keys/Charge": 5}})";
-constexpr const char* Coded = R"({"type": "LampBlackboard", "ChargeCVK": "@keys/Charge", "Charge": 5})";
+constexpr const char* Edited =
+    R"({"type": "VariableBlackboard", "_dictionary": {"@keys/Charge": 5}})";
+constexpr const char* Coded =
+    R"({"type": "LampBlackboard", "ChargeCVK": "@keys/Charge", "Charge": 5})";
 
 /// Any variable that is not the framework's own.
 class ForeignVariable : public Tracked, public virtual IVariable<> {
@@ -31,7 +33,8 @@ class ForeignVariable : public Tracked, public virtual IVariable<> {
 TEST_F(BlackboardTest, RequiredLookupsComplainAndOptionalOnesDoNot) {
     for (const auto& [json, ending] :
          {std::pair{Edited, "(VariableBlackboard) this was a required Get() operation."},
-          {Coded, "(LampBlackboard) this was a required Get(IVariableKeyProvider<T> key) operation."}}) {
+          {Coded,
+           "(LampBlackboard) this was a required Get(IVariableKeyProvider<T> key) operation."}}) {
         const auto board = Board(json);
         EXPECT_EQ(board->Get<float>("Charge")->Value(), 5);
         EXPECT_EQ(board->Get<float>(Key("Charge")), Key("Charge")->Get(board));
@@ -43,7 +46,9 @@ TEST_F(BlackboardTest, RequiredLookupsComplainAndOptionalOnesDoNot) {
 
         EXPECT_FALSE(Key("Speed")->Get(board));
         EXPECT_FALSE(board->Get<int>("Charge"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(std::string("Key = Speed not contained in Board ") + ending, "Type mismatched key type = float generic = int"));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(std::string("Key = Speed not contained in Board ") + ending,
+                                "Type mismatched key type = float generic = int"));
         EXPECT_THROW(board->GetBoxed(Key("Speed")), KeyNotFoundError);
         EXPECT_THROW(board->Get<float>("Speed"), KeyNotFoundError);
 
@@ -109,7 +114,8 @@ TEST_F(BlackboardTest, AnEditedBlackboardRemovesAndRefusesForeignVariables) {
     EXPECT_FALSE(Key("Charge")->Get(board));
     board->SetValueOrCreateNewAndSet(Key("Charge"), Any(1.0f));
     board->Remove(Key("Twin"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Charge doesn't have variable initialized", "Key Charge doesn't exist!"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Charge doesn't have variable initialized",
+                                          "Key Charge doesn't exist!"));
 
     board->Remove(Key("Charge"));
     board->CreateAdd(Key("Twin"));

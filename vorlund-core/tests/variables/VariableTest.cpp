@@ -50,8 +50,10 @@ TEST_F(VariableTest, TheUntypedEventFollowsTheTypedOneAndNeedsIt) {
     variable->SetIsLocked(true);
     variable->SetIsLocked(true);
 
-    variable->onVariableValueChanged().Add([&](int value) { value == 5 ? variable->SetValue(6) : void(); });
-    variable->onVariableValueChanged().Add([&](int value) { heard.push_back(std::to_string(value)); });
+    variable->onVariableValueChanged().Add(
+        [&](int value) { value == 5 ? variable->SetValue(6) : void(); });
+    variable->onVariableValueChanged().Add(
+        [&](int value) { heard.push_back(std::to_string(value)); });
     variable->SetValue(5);
     variable->SetNonTraced(7);
     variable->SetBoxedValue(Any(8));
@@ -85,7 +87,8 @@ TEST_F(VariableTest, KeywordsPrefixAnIdOnlyWhenAskedTo) {
         {"type": "floatCVK", "name": "Plain", "_id": "Health", "_keywordSetup": [{"Key": "@keys/Team", "StringValue": "Red"},
             {"Key": "@keys/Slot", "_useKeyForValue": true, "ObjectValue": "@keys/Left"}]},
         {"name": "Prefixed", "extends": "@keys/Plain", "_addPrefixKeywords": true}])");
-    for (const auto& [name, id] : {std::pair{"@keys/Plain", "Health"}, {"@keys/Prefixed", "Team=Red,Slot=Left_Health"}}) {
+    for (const auto& [name, id] :
+         {std::pair{"@keys/Plain", "Health"}, {"@keys/Prefixed", "Team=Red,Slot=Left_Health"}}) {
         const auto key = Content<floatCVK>(name);
         key->UpdateKeywordString();
         EXPECT_EQ(key->VariableID(), id);
