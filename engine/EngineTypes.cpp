@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/inject/InjectTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterInjectTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -23,6 +23,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     const std::uint64_t serial = presence.serial;
     if (presence.moved) std::erase(_moved, &collider);
     Attach(collider, nullptr);
+    RemoveScenery(collider);
     _tree.Remove(presence.leaf);
     presence = {};
     _contacts.EndAllOf(serial);
@@ -75,10 +76,10 @@ void PhysicsWorld::Refresh() {
 
 void PhysicsWorld::Refresh(Collider& collider) {
     Collider::Presence& presence = collider._presence;
+    RemoveScenery(collider);
     presence.shape = collider.GetShape();
     presence.layer = collider._gameObject->Layer();
     presence.meets = _layerMatrix[presence.layer];
-    presence.scenery.reset();
     Attach(collider, BodyAbove(collider));
     _tree.Place(presence.leaf, collider, presence.shape.GetBounds());
     if (!std::exchange(presence.moved, true)) _moved.push_back(&collider);
@@ -90,6 +91,24 @@ void PhysicsWorld::PlaceScenery(Collider& collider) {
     const std::vector solids{collider.AsSolid(still.position, still.rotation)};
     collider._presence.scenery =
         std::make_unique<Simulation::Body>(_simulation, solids, Inertia{}, still);
+    onSceneryChanged.Raise(collider._presence.shape.GetBounds());
+}
+
+void PhysicsWorld::RemoveScenery(Collider& collider) {
+    if (!std::exchange(collider._presence.scenery, nullptr)) return;
+    onSceneryChanged.Raise(collider._presence.shape.GetBounds());
+}
+
+std::vector<Shape> PhysicsWorld::SceneryWithin(const Bounds& bounds, LayerMask layers) {
+    Refresh();
+    std::vector<Collider*> found = _tree.Within(bounds);
+    std::ranges::sort(found, {}, [](const Collider* each) { return each->_presence.serial; });
+    std::vector<Shape> shapes;
+    for (const Collider* collider : found) {
+        const Collider::Presence& presence = collider->_presence;
+        if (presence.scenery && layers.Contains(presence.layer)) shapes.push_back(presence.shape);
+    }
+    return shapes;
 }
 
 void PhysicsWorld::Step() {

@@ -20,11 +20,18 @@ public:
     Contacts& GetContacts() { return _contacts; }
     /// Everything that a ball meets on its way, nearest first. Lasts until the next cast.
     std::span<const RaycastHit> Cast(Ray ray, float radius, float maxDistance, LayerMask layers);
+    /// The solid colliders without a body that may reach into the bounds, in a stable order.
+    std::vector<Shape> SceneryWithin(const Bounds& bounds, LayerMask layers);
+    /// Catches up with the colliders that have changed.
+    void Refresh();
+
+    /// Scenery has come or gone there. A listener only takes note.
+    Event<const Bounds&> onSceneryChanged;
 
 private:
-    void Refresh();
     void Refresh(Collider& collider);
     void PlaceScenery(Collider& collider);
+    void RemoveScenery(Collider& collider);
     static void Attach(Collider& collider, Rigidbody* body);
     Rigidbody* BodyAbove(const Collider& collider) const;
     void Step();
