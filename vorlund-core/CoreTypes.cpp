@@ -1,6 +1,7 @@
 #include "vorlund-core/CoreTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "vorlund-core/behaviours/BehaviourTypes.h"
 #include "vorlund-core/blackboards/BlackboardTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
 #include "vorlund-core/variables/VariableTypes.h"
@@ -12,6 +13,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterSignalTypes(types);
     RegisterVariableTypes(types);
     RegisterBlackboardTypes(types);
+    RegisterBehaviourTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

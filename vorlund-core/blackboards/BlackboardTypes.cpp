@@ -2,6 +2,7 @@
 
 #include "vorlund-core/blackboards/Overriders.h"
 #include "vorlund-core/blackboards/VariableBlackboard.h"
+#include "vorlund-core/blackboards/editing/SerializationHolders.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -11,6 +12,7 @@ void RegisterBlackboardTypes(TypeRegistry& types) {
     types.Add<BoolVBOList, FloatVBOList, stringVBOList, GameObjectVBOList, ListGameObjectVBOList,
               EngineEventVBOList, TransformVBOList, DisableActorVBO, AttributeVBO,
               RPGAttributeVBO>();
+    types.Add<DictionaryInterfaceSerialization, SerializationTests>();
 }
 
 }  // namespace QZ::Vorlund::Core
