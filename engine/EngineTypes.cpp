@@ -1,8 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/camera/CameraTypes.h"
 #include "engine/inject/InjectTypes.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace QZ::Vorlund::Engine {
@@ -12,6 +15,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInjectTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
+    RegisterRenderTypes(types);
+    RegisterCameraTypes(types);
+    RegisterParticleTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -1,0 +1,11 @@
+#include "engine/particles/ParticleTypes.h"
+
+#include "engine/particles/ParticleSystem.h"
+
+namespace QZ::Vorlund::Engine {
+
+void RegisterParticleTypes(TypeRegistry& types) {
+    types.Add<ParticleSystem>();
+}
+
+}  // namespace QZ::Vorlund::Engine

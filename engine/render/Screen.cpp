@@ -1,0 +1,29 @@
+#include "engine/render/Screen.h"
+
+namespace QZ::Vorlund::Engine {
+
+namespace {
+
+struct ScreenState {
+    Vector2Int size = Screen::DefaultSize;
+};
+
+}  // namespace
+
+Vector2Int Screen::Size() {
+    return Service<ScreenState>().size;
+}
+
+int Screen::Width() {
+    return Size().x;
+}
+
+int Screen::Height() {
+    return Size().y;
+}
+
+void Screen::SetSize(Vector2Int size) {
+    Service<ScreenState>().size = glm::max(size, 1);
+}
+
+}  // namespace QZ::Vorlund::Engine
