@@ -1,5 +1,6 @@
 #include "vorlund-core/blackboards/BlackboardTypes.h"
 
+#include "vorlund-core/blackboards/EngineOverriders.h"
 #include "vorlund-core/blackboards/Overriders.h"
 #include "vorlund-core/blackboards/VariableBlackboard.h"
 #include "vorlund-core/blackboards/editing/SerializationHolders.h"
@@ -12,6 +13,7 @@ void RegisterBlackboardTypes(TypeRegistry& types) {
     types.Add<BoolVBOList, FloatVBOList, stringVBOList, GameObjectVBOList, ListGameObjectVBOList,
               EngineEventVBOList, TransformVBOList, DisableActorVBO, AttributeVBO,
               RPGAttributeVBO>();
+    types.Add<RendererVBOList, ColliderVBOList, HashSetColliderVBO, RenderedCharacterActorVBO>();
     types.Add<DictionaryInterfaceSerialization, SerializationTests>();
 }
 

@@ -1,6 +1,6 @@
 #include "vorlund-core/variables/VariableTypes.h"
 
-#include "vorlund-core/variables/Keys.h"
+#include "vorlund-core/variables/EngineKeys.h"
 #include "vorlund-core/variables/MonoKeyProvider.h"
 
 namespace QZ::Vorlund::Core {
@@ -19,6 +19,7 @@ void RegisterVariableTypes(TypeRegistry& types) {
               GenericKeyCVK, UIPanelKeyCVK, IVariableBlackboardCVK>();
     RegisterValueTypes<double, Vector4, Quaternion, Color, Rect, Bounds, Ray, Keyframe, LayerMask,
                        Any, Ref<Object>>(types);
+    RegisterEngineKeys(types);
 }
 
 }  // namespace QZ::Vorlund::Core
