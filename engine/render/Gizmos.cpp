@@ -2,8 +2,26 @@
 
 namespace QZ::Vorlund::Engine {
 
+namespace {
+
+struct DebugLines {
+    Gizmos& OfThisFrame() {
+        if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount()) lines.segments.clear();
+        return lines;
+    }
+
+    long long frame = 0;
+    Gizmos lines;
+};
+
+}  // namespace
+
+void Gizmos::DebugLine(Vector3 from, Vector3 to, Color color) {
+    Service<DebugLines>().OfThisFrame().Line(from, to, color);
+}
+
 Gizmos Gizmos::Gather() {
-    Gizmos gizmos;
+    Gizmos gizmos = Service<DebugLines>().OfThisFrame();
     for (const Ref<IDrawsGizmos>& source : FindComponents<IDrawsGizmos>()) {
         Guarded(source.Target(), [&] { source->DrawGizmos(gizmos); });
     }

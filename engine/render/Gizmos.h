@@ -12,8 +12,10 @@ public:
         Color color;
     };
 
-    /// Asks every `IDrawsGizmos` on an active object.
+    /// Asks every `IDrawsGizmos` on an active object, and adds this frame's debug lines.
     static Gizmos Gather();
+    /// Shows a line for this frame only. Any code can call this, at any time.
+    static void DebugLine(Vector3 from, Vector3 to, Color color);
 
     void Line(Vector3 from, Vector3 to, Color color) { segments.push_back({from, to, color}); }
     void Circle(Vector3 center, Vector3 normal, float radius, Color color);
