@@ -4,6 +4,8 @@
 #include "vorlund-core/behaviours/BehaviourTypes.h"
 #include "vorlund-core/blackboards/BlackboardTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
+#include "vorlund-core/movement/MovementTypes.h"
+#include "vorlund-core/sensing/SensingTypes.h"
 #include "vorlund-core/variables/VariableTypes.h"
 
 namespace QZ::Vorlund::Core {
@@ -14,6 +16,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterVariableTypes(types);
     RegisterBlackboardTypes(types);
     RegisterBehaviourTypes(types);
+    RegisterSensingTypes(types);
+    RegisterMovementTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/physics/Hits.h"
+#include "vorlund-core/Namespace.h"
+
+namespace QZ::Vorlund::Core {
+
+/// What a detector holds: each thing with its colliders in the trigger, oldest first. The focus is
+/// on the oldest. Every change is complete before it is announced, so a listener may do anything.
+template <class T>
+class Detections {
+public:
+    using Colliders = std::vector<Ref<Collider>>;
+
+    const std::vector<Ref<T>>& All() const { return _all; }
+    const OrderedMap<Ref<T>, Colliders>& Dictionary() const { return _detectionDictionary; }
+    Ref<T> Focused() const { return _all.empty() ? nullptr : _all.front(); }
+    /// The thing under which the collider is filed, if it is.
+    Ref<T> HolderOf(const Ref<Collider>& collider) const {
+        for (const auto& [thing, colliders] : _detectionDictionary) {
+            if (std::ranges::count(colliders, collider)) return thing;
+        }
+        return {};
+    }
+
+    /// The detector's own events.
+    struct Events {
+        Event<>& firstEnter;
+        Event<>& lastExit;
+        Event<const Ref<T>&>& uniqueEnter;
+        Event<const Ref<T>&>& uniqueExit;
+        Event<const Ref<T>&, bool>& focusChanged;
+    };
+
+    explicit Detections(const Events& events) : _events(events) {}
+
+    /// Every collider of the only thing held counts as a first enter.
+    void Enter(const Ref<T>& thing, const Ref<Collider>& collider) {
+        const bool isNew = !_detectionDictionary.Contains(thing);
+        _detectionDictionary[thing].push_back(collider);
+        if (isNew) {
+            _all.push_back(thing);
+            if (_all.size() == 1) _events.focusChanged.Raise(thing, false);
+            _events.uniqueEnter.Raise(thing);
+        }
+        if (_all.size() == 1) _events.firstEnter.Raise();
+    }
+
+    /// Announces a unique exit also for a thing that was not held.
+    void Exit(const Ref<T>& thing, const Ref<Collider>& collider) {
+        Colliders* colliders = _detectionDictionary.Find(thing);
+        if (colliders) std::erase(*colliders, collider);
+        if (colliders && !colliders->empty()) return;
+        Remove(thing);
+        _events.uniqueExit.Raise(thing);
+        if (_all.empty()) _events.lastExit.Raise();
+    }
+
+    /// Lets go of a thing whatever colliders it has; nothing happens when it is not held.
+    void Drop(const Ref<T>& thing, const Listener<Ref<Collider>>& eachCollider = {}) {
+        if (!_detectionDictionary.Contains(thing)) return;
+        const Colliders colliders = _detectionDictionary.At(thing);
+        Remove(thing);
+        if (_all.empty()) _events.lastExit.Raise();
+        for (const Ref<Collider>& collider : colliders) {
+            if (eachCollider) eachCollider(collider);
+        }
+        _events.uniqueExit.Raise(thing);
+    }
+
+    /// Announces nothing.
+    void Clear() {
+        _detectionDictionary.Clear();
+        _all.clear();
+    }
+
+private:
+    void Remove(const Ref<T>& thing) {
+        const bool wasFocused = !_all.empty() && _all.front() == thing;
+        _detectionDictionary.Remove(thing);
+        std::erase(_all, thing);
+        if (wasFocused) _events.focusChanged.Raise(Focused(), _all.empty());
+    }
+
+    Events _events;
+    OrderedMap<Ref<T>, Colliders> _detectionDictionary;
+    std::vector<Ref<T>> _all;
+};
+
+}  // namespace QZ::Vorlund::Core
