@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/camera/CameraTypes.h"
+#include "engine/graph/GraphTypes.h"
 #include "engine/inject/InjectTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
@@ -13,6 +14,7 @@ namespace QZ::Vorlund::Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterInjectTypes(types);
+    RegisterGraphTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
     RegisterRenderTypes(types);
