@@ -1,6 +1,7 @@
 #include "vorlund-core/blackboards/BlackboardTypes.h"
 
 #include "vorlund-core/blackboards/EngineOverriders.h"
+#include "vorlund-core/blackboards/GraphBlackboard.h"
 #include "vorlund-core/blackboards/Overriders.h"
 #include "vorlund-core/blackboards/VariableBlackboard.h"
 #include "vorlund-core/blackboards/editing/SerializationHolders.h"
@@ -9,7 +10,7 @@ namespace QZ::Vorlund::Core {
 
 void RegisterBlackboardTypes(TypeRegistry& types) {
     types.Add<BlackboardKey, BaseVariableBlackboard, CustomVariableBlackboard, VariableBlackboard,
-              ScriptableVariableBlackboard>();
+              ScriptableVariableBlackboard, GraphBlackboard>();
     types.Add<BoolVBOList, FloatVBOList, stringVBOList, GameObjectVBOList, ListGameObjectVBOList,
               EngineEventVBOList, TransformVBOList, DisableActorVBO, AttributeVBO,
               RPGAttributeVBO>();

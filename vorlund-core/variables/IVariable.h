@@ -27,6 +27,9 @@ public:
     virtual Any BoxedValue() const = 0;
     /// Throws an `InvalidCastError`, and keeps the old value, when the new one does not fit.
     virtual void SetBoxedValue(const Any& value) = 0;
+    /// `SetValue` and `onVariableValueChanged`, for code that knows the type only at run time.
+    virtual void SetTracedValue(const Any& value) = 0;
+    virtual void Watch(Subscriptions& subscriptions, const Listener<>& listener) = 0;
 
     /// An importer replaces a variable only when both of its import flags are set.
     virtual bool IsImportable() const = 0;
@@ -43,6 +46,13 @@ public:
     virtual void SetIsLocked(bool locked) = 0;
 };
 
+/// Lets a listener without arguments hear any event.
+struct IgnoringArguments {
+    void operator()() const { listener(); }
+
+    Listener<> listener;
+};
+
 template <class T>
 class IVariable<T> : public virtual IVariable<> {
 public:
@@ -51,6 +61,12 @@ public:
     virtual void SetValue(const T& value) = 0;
     virtual void SetNonTraced(const T& value) = 0;
     virtual Event<T>& onVariableValueChanged() = 0;
+
+    void SetTracedValue(const Any& value) final { SetValue(value.As<T>()); }
+    void Watch(Subscriptions& subscriptions, const Listener<>& listener) final {
+        subscriptions.Add(this, onVariableValueChanged(),
+                          {listener.Target(), IgnoringArguments{listener}});
+    }
 };
 
 /// A variable seen as an `IVariable<T>`, for code that knows `T` only at run time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorlund-core/variables/GraphVariableAdapter.h"
 #include "vorlund-core/variables/VariableClasses.h"
 
 namespace QZ::Vorlund::Core {
@@ -37,6 +38,7 @@ template <class T>
 Type EnrolVariableClass() {
     const Type variableClass = CreatableType<typename PreconfiguredVariable<T>::type>();
     EnrolVariableClass(TypeOf<T>(), variableClass);
+    EnrolGraphVariableAdapter(TypeOf<T>(), &GraphVariableAdapter<T>::Make);
     return variableClass;
 }
 

@@ -10,26 +10,6 @@ constexpr const char* Edited =
 constexpr const char* Coded =
     R"({"type": "LampBlackboard", "ChargeCVK": "@keys/Charge", "Charge": 5})";
 
-/// Any variable that is not the framework's own.
-class ForeignVariable : public Tracked, public virtual IVariable<> {
-    Type ValueType() const override { return TypeOf<float>(); }
-    Type VariableType() const override { return {}; }
-    void* TypedView(Type) override { return nullptr; }
-    Any BoxedValue() const override { return Any(1.0f); }
-    void SetBoxedValue(const Any&) override {}
-    bool IsImportable() const override { return false; }
-    void SetIsImportable(bool) override {}
-    bool ImportFromGlobalBlackboard() const override { return false; }
-    void SetImportFromGlobalBlackboard(bool) override {}
-    bool IsCustomVariable() const override { return false; }
-    Event<Var<>>& onVariableChanged() override { return _event; }
-    Event<Var<>>& onVariableLockChanged() override { return _event; }
-    bool IsLocked() const override { return false; }
-    void SetIsLocked(bool) override {}
-
-    Event<Var<>> _event;
-};
-
 TEST_F(BlackboardTest, RequiredLookupsComplainAndOptionalOnesDoNot) {
     for (const auto& [json, ending] :
          {std::pair{Edited, "(VariableBlackboard) this was a required Get() operation."},
@@ -110,7 +90,8 @@ TEST_F(BlackboardTest, OnlyAVariableThatACodedBlackboardCreatesTakesTheImportFla
 
 TEST_F(BlackboardTest, AnEditedBlackboardRemovesAndRefusesForeignVariables) {
     const auto board = Board(Edited);
-    board->ReplaceOrCreateAdd(Key("Charge"), MakeShared<ForeignVariable>());
+    board->ReplaceOrCreateAdd(Key("Charge"),
+                              AdaptGraphVariable(MakeShared<GraphVariable>("Charge", Any(1.f))));
     EXPECT_FALSE(Key("Charge")->Get(board));
     board->SetValueOrCreateNewAndSet(Key("Charge"), Any(1.0f));
     board->Remove(Key("Twin"));

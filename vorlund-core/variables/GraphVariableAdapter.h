@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/graph/GraphVariable.h"
+#include "vorlund-core/variables/IVariable.h"
+
+namespace QZ::Vorlund::Core {
+
+template <class... T>
+class GraphVariableAdapter;
+
+/// Shows a graph's variable as one of the framework's. Made by `MakeShared`.
+template <>
+class GraphVariableAdapter<> : public Tracked, public virtual IVariable<> {
+public:
+    explicit GraphVariableAdapter(Shared<GraphVariable> variable);
+
+    Type ValueType() const final { return _variable->ValueType(); }
+    Any BoxedValue() const final { return _variable->Value(); }
+    /// Unlike a framework variable's, this raises the change events, and heeds the lock.
+    void SetBoxedValue(const Any& value) final { _variable->SetUnlessLocked(value); }
+
+    bool IsImportable() const final { return _isInjectable; }
+    void SetIsImportable(bool importable) final { _isInjectable = importable; }
+    bool ImportFromGlobalBlackboard() const final { return false; }
+    void SetImportFromGlobalBlackboard(bool) final { Log::Info("NotSupported"); }
+    bool IsCustomVariable() const final { return false; }
+
+    Event<Var<>>& onVariableChanged() final { return _onVariableChanged; }
+    Event<Var<>>& onVariableLockChanged() final { return _onVariableLockChanged; }
+    bool IsLocked() const final { return _variable->IsLocked(); }
+    void SetIsLocked(bool locked) final;
+
+protected:
+    /// From the first call on, changes of the graph's variable raise this one's events.
+    void RegisterRelay();
+    virtual void RaiseValueChanged() = 0;
+
+    const Shared<GraphVariable> _variable;
+
+private:
+    void Relay();
+
+    Event<Var<>> _onVariableChanged;
+    Event<Var<>> _onVariableLockChanged;
+    bool _isInjectable = false;
+    bool _wasRegistered = false;
+};
+
+template <class T>
+class GraphVariableAdapter<T> final : public GraphVariableAdapter<>, public IVariable<T> {
+public:
+    using GraphVariableAdapter<>::GraphVariableAdapter;
+
+    static Var<> Make(const Shared<GraphVariable>& variable) {
+        return MakeShared<GraphVariableAdapter>(variable);
+    }
+
+    Type VariableType() const override { return TypeOf<GraphVariableAdapter>(); }
+    void* TypedView(Type valueType) override {
+        return valueType == TypeOf<T>() ? static_cast<IVariable<T>*>(this) : nullptr;
+    }
+
+    T Value() const override { return _variable->Value().template As<T>(); }
+    void SetValue(const T& value) override { _variable->SetValue(Any(TypeOf<T>(), &value)); }
+    void SetNonTraced(const T& value) override { _variable->SetSilently(Any(TypeOf<T>(), &value)); }
+    Event<T>& onVariableValueChanged() override {
+        RegisterRelay();
+        return onVariableValueChangedPrivate;
+    }
+
+private:
+    void RaiseValueChanged() override { onVariableValueChangedPrivate.Raise(Value()); }
+
+    Event<T> onVariableValueChangedPrivate;
+};
+
+/// A new adapter. It has a typed view when framework variables can hold the value type too.
+Var<> AdaptGraphVariable(const Shared<GraphVariable>& variable);
+void EnrolGraphVariableAdapter(Type valueType, Var<> (*make)(const Shared<GraphVariable>&));
+
+}  // namespace QZ::Vorlund::Core
