@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/graph/GraphTypes.h"
 #include "engine/inject/InjectTypes.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/spline/SplineTypes.h"
 
 namespace QZ::Vorlund::Engine {
 
@@ -20,6 +23,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterCameraTypes(types);
     RegisterParticleTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterSplineTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -1,6 +1,7 @@
 #include "vorlund-core/CoreTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "vorlund-core/animation/CoreAnimationTypes.h"
 #include "vorlund-core/behaviours/BehaviourTypes.h"
 #include "vorlund-core/blackboards/BlackboardTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
@@ -18,6 +19,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterBehaviourTypes(types);
     RegisterSensingTypes(types);
     RegisterMovementTypes(types);
+    RegisterCoreAnimationTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

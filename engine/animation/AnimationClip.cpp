@@ -33,7 +33,8 @@ void AnimationClip::TrackSet::Read(const Json& json, TrackSet& tracks, ValueRead
             const auto place = reader.At(fmt::format("[{}].{}", bone.first, property.first));
             reader.Attempt([&] {
                 Track track = Track::Read(bone.first, property.first, property.second, reader);
-                std::erase_if(tracks.all, [&](const Track& old) { return old.target == track.target; });
+                std::erase_if(tracks.all,
+                              [&](const Track& old) { return old.target == track.target; });
                 if (!track.keys.empty()) tracks.all.push_back(std::move(track));
             });
         }

@@ -35,7 +35,8 @@ void Animator::Play(const std::string& state) {
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
-    if (std::ranges::count(_controller->Rules(), trigger, &AnimatorController::Rule::trigger) == 0) {
+    if (std::ranges::count(_controller->Rules(), trigger, &AnimatorController::Rule::trigger) ==
+        0) {
         return Log::Warning(fmt::format("The controller has no trigger \"{}\"", trigger), this);
     }
     if (std::ranges::count(_triggers, trigger) == 0) _triggers.push_back(trigger);
@@ -76,7 +77,8 @@ void Animator::RunPhase() {
 
 void Animator::PoseHierarchy() {
     _velocity = _angularVelocity = Vector3(0);
-    if (std::ranges::none_of(_layers, [](const auto& layer) { return !!layer->CurrentState(); })) return;
+    if (std::ranges::none_of(_layers, [](const auto& layer) { return !!layer->CurrentState(); }))
+        return;
     if (!_rig) _rig.emplace(GetTransform());
     for (const Shared<KinemixLayer>& layer : _layers) layer->Bind(*_rig);
     _pose = _rig->Rest();

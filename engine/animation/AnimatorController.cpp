@@ -20,7 +20,8 @@ void AnimatorController::CheckContent(ValueReader& reader) {
     for (const auto& [name, transition] : _states) known.push_back(name);
     for (const Rule& rule : _rules) {
         if (!_states.Contains(rule.to)) reader.Unknown("state", rule.to, known);
-        if (!rule.from.empty() && !_states.Contains(rule.from)) reader.Unknown("state", rule.from, known);
+        if (!rule.from.empty() && !_states.Contains(rule.from))
+            reader.Unknown("state", rule.from, known);
     }
 }
 

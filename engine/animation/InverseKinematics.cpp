@@ -47,7 +47,8 @@ void IK::RunPhase() {
 }
 
 void IK::Swing(Transform& bone, Vector3 from, Vector3 to, float share) {
-    bone.SetRotation(Slerp(Quaternion(1, 0, 0, 0), FromToRotation(from, to), share) * bone.Rotation());
+    bone.SetRotation(Slerp(Quaternion(1, 0, 0, 0), FromToRotation(from, to), share) *
+                     bone.Rotation());
 }
 
 void AimIK::Describe(TypeBuilder<AimIK> type) {
@@ -81,9 +82,11 @@ void LimbIK::Solve(Vector3 goal) {
     if (upper * reach == 0) return;
 
     // The two bones and the way to the goal make a triangle.
-    const float cosine = Clamp((upper * upper + reach * reach - lower * lower) / (2 * upper * reach), -1, 1);
+    const float cosine =
+        Clamp((upper * upper + reach * reach - lower * lower) / (2 * upper * reach), -1, 1);
     const Vector3 way = (goal - origin) / reach;
-    const Vector3 aside = Normalized(ProjectOnPlane(GetTransform()->TransformDirection(_bend), way));
+    const Vector3 aside =
+        Normalized(ProjectOnPlane(GetTransform()->TransformDirection(_bend), way));
     Swing(root, joint.Position() - origin, way * cosine + aside * std::sqrt(1 - cosine * cosine));
     Swing(joint, tip.Position() - joint.Position(), goal - joint.Position());
 }

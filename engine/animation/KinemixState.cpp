@@ -41,7 +41,8 @@ void KinemixState::RaiseEvents(const Listener<int>& numbered) {
     const AnimationClip& leader = *std::ranges::max(_clips, {}, &WeightedClip::weight).clip;
 
     const int lastLap = leader.IsLooping() ? static_cast<int>(to) : 0;
-    for (int lap = std::clamp(static_cast<int>(from), 0, std::max(lastLap, 0)); lap <= lastLap; ++lap) {
+    for (int lap = std::clamp(static_cast<int>(from), 0, std::max(lastLap, 0)); lap <= lastLap;
+         ++lap) {
         const auto isDue = [&](double time) {
             return interruptions == _interruptions && from < lap + time && lap + time <= to;
         };

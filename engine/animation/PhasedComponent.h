@@ -12,7 +12,9 @@ protected:
     virtual void RunPhase() = 0;
 
     void WhenEnabled() override { Service<Pass>().onRun.Add(this, &PhasedComponent::RunGuarded); }
-    void WhenDisabled() override { Service<Pass>().onRun.Remove(this, &PhasedComponent::RunGuarded); }
+    void WhenDisabled() override {
+        Service<Pass>().onRun.Remove(this, &PhasedComponent::RunGuarded);
+    }
 
 private:
     struct Pass : Tracked {

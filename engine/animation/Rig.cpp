@@ -64,7 +64,8 @@ int Rig::ChannelOf(const TrackTarget& target) {
         channel.component = FindOfType(*channel.bone, target.component);
         if (!channel.component) return Unbound;
         channel.target.field = channel.component->GetType().FindField(target.field->name);
-        std::memcpy(&rest.x, Storage(*channel.component, *channel.target.field), SizeOf(*target.field));
+        std::memcpy(&rest.x, Storage(*channel.component, *channel.target.field),
+                    SizeOf(*target.field));
     } else if (target.property == TrackProperty::Rotation) {
         rest = Packed(channel.bone->LocalRotation());
     } else {
@@ -124,7 +125,8 @@ void Rig::Blend(RigPose& pose, const RigPose& other, float weight, const Ref<Ava
 void Rig::Apply(const RigPose& pose) const {
     for (std::size_t i = RootChannelCount; i < pose.size(); ++i) {
         const auto& [target, bone, component] = _channels[i];
-        if (component) std::memcpy(Storage(*component, *target.field), &pose[i].x, SizeOf(*target.field));
+        if (component)
+            std::memcpy(Storage(*component, *target.field), &pose[i].x, SizeOf(*target.field));
         if (!bone) continue;
         if (target.property == TrackProperty::Position) bone->SetLocalPosition(pose[i]);
         if (target.property == TrackProperty::Rotation) bone->SetLocalRotation(Unpacked(pose[i]));

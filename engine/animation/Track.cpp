@@ -13,9 +13,12 @@ struct NamedProperty {
 };
 
 constexpr NamedProperty Properties[] = {
-    {"position", TrackProperty::Position}, {"offset", TrackProperty::Position, true},
-    {"rotation", TrackProperty::Rotation}, {"turn", TrackProperty::Rotation, true},
-    {"scale", TrackProperty::Scale},       {"velocity", TrackProperty::Velocity},
+    {"position", TrackProperty::Position},
+    {"offset", TrackProperty::Position, true},
+    {"rotation", TrackProperty::Rotation},
+    {"turn", TrackProperty::Rotation, true},
+    {"scale", TrackProperty::Scale},
+    {"velocity", TrackProperty::Velocity},
     {"angularVelocity", TrackProperty::AngularVelocity},
 };
 
@@ -53,7 +56,8 @@ bool ReadProperty(const std::string& property, Track& track, ValueReader& reader
 Vector4 ReadValue(const Json& json, Type type, ValueReader& reader) {
     if (json.IsNumber() && type != TypeOf<Color>()) return Vector4(json.AsNumber());
     Vector4 value(0);
-    std::memcpy(&value.x, reader.ReadAny(json, type).Data(), Track::NumbersIn(type) * sizeof(float));
+    std::memcpy(&value.x, reader.ReadAny(json, type).Data(),
+                Track::NumbersIn(type) * sizeof(float));
     return value;
 }
 

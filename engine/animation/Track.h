@@ -18,7 +18,8 @@ struct TrackTarget {
     const FieldInfo* field = nullptr;
 };
 
-/// The keys of one property in one clip. Values have up to four numbers; rotations are Euler angles.
+/// The keys of one property in one clip. Values have up to four numbers; rotations are Euler
+/// angles.
 struct Track {
     struct Key {
         float time = 0;

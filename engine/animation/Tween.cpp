@@ -20,8 +20,8 @@ public:
     Ref<Tween> Start(T from, T to, float duration, const Listener<T>& set) {
         const auto step = [=](float t) { set(Lerp(from, to, t)); };
         const Ref<Tracked> owner = set.Target();
-        return _tweens.emplace_back(
-            MakeShared<Tween>(duration, owner ? Listener<float>(owner, step) : Listener<float>(step)));
+        return _tweens.emplace_back(MakeShared<Tween>(
+            duration, owner ? Listener<float>(owner, step) : Listener<float>(step)));
     }
 
 private:

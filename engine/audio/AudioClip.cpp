@@ -35,11 +35,12 @@ void Mix(const Tone& tone, std::vector<float>& mix) {
     Oscillator oscillator(tone.wave);
     for (std::size_t i = first; i < mix.size(); ++i) {
         const float seconds = static_cast<float>(i - first) / AudioClip::SampleRate;
-        const float progress = static_cast<float>(i - first) / static_cast<float>(mix.size() - first);
+        const float progress =
+            static_cast<float>(i - first) / static_cast<float>(mix.size() - first);
         const float waver = 1 + tone.vibrato.y * std::sin(2 * Pi * tone.vibrato.x * seconds);
         const float swell = seconds < tone.attack ? seconds / tone.attack : 1;
-        mix[i] += oscillator.Next(tone.frequency * std::pow(glide, progress) * waver) * tone.volume *
-                  swell * std::pow(1 - progress, tone.decay);
+        mix[i] += oscillator.Next(tone.frequency * std::pow(glide, progress) * waver) *
+                  tone.volume * swell * std::pow(1 - progress, tone.decay);
     }
 }
 
@@ -61,7 +62,8 @@ void AudioClip::CheckContent(ValueReader& reader) {
     }
     for (const Tone& tone : _tones) {
         if (tone.frequency <= 0) reader.Mistake("a tone's frequency must be above 0");
-        if (tone.delay < 0 || tone.delay >= _length) reader.Mistake("a tone begins outside the sound");
+        if (tone.delay < 0 || tone.delay >= _length)
+            reader.Mistake("a tone begins outside the sound");
     }
 }
 
@@ -71,7 +73,8 @@ std::vector<std::int16_t> AudioClip::Synthesise() const {
     std::vector<std::int16_t> samples;
     samples.reserve(mix.size());
     // Loud tones together saturate softly instead of wrapping round.
-    for (const float value : mix) samples.push_back(static_cast<std::int16_t>(std::tanh(value) * INT16_MAX));
+    for (const float value : mix)
+        samples.push_back(static_cast<std::int16_t>(std::tanh(value) * INT16_MAX));
     return samples;
 }
 

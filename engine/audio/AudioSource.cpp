@@ -29,7 +29,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource> type) {
 void AudioSource::Play() {
     Stop();
     if (!_clip || !IsActiveAndEnabled()) return;
-    _playsUntil = _loop ? std::numeric_limits<float>::infinity() : Time::UnscaledNow() + _clip->Length();
+    _playsUntil =
+        _loop ? std::numeric_limits<float>::infinity() : Time::UnscaledNow() + _clip->Length();
     if (ISpeaker* speaker = CurrentSpeaker()) _voice = speaker->Play(_clip, Loudness(), _loop);
 }
 
@@ -41,7 +42,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     ISpeaker* speaker = CurrentSpeaker();
-    if (speaker && clip && IsActiveAndEnabled()) speaker->Play(clip, Loudness() * volumeScale, false);
+    if (speaker && clip && IsActiveAndEnabled())
+        speaker->Play(clip, Loudness() * volumeScale, false);
 }
 
 void AudioSource::WhenEnabled() {

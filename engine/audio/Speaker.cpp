@@ -68,7 +68,8 @@ private:
 
 Shared<ISpeaker> OpenSpeaker() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {};
-    if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) !=
+        0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return {};
     }

@@ -17,7 +17,8 @@ RuntimePlatform Device::CompiledPlatform() {
 }
 
 std::string Device::UserDataFolder(const std::string& application) {
-    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", application.c_str()), &SDL_free);
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", application.c_str()),
+                                                      &SDL_free);
     return path ? path.get() : "";
 }
 

@@ -48,10 +48,14 @@ public:
 
     void SendProgressionEvent(ProgressionStatus status, const std::string& name) override {
         constexpr const char* Statuses[] = {"undefined", "start", "complete", "fail"};
-        Record({{"event", "progression"}, {"status", Statuses[static_cast<int>(status)]}, {"name", name}});
+        Record({{"event", "progression"},
+                {"status", Statuses[static_cast<int>(status)]},
+                {"name", name}});
     }
 
-    void SendDesignEvent(const std::string& id) override { Record({{"event", "design"}, {"id", id}}); }
+    void SendDesignEvent(const std::string& id) override {
+        Record({{"event", "design"}, {"id", id}});
+    }
 };
 
 class LocalSocial final : public Tracked, public ISocialSdk {

@@ -24,7 +24,8 @@ Vector3 SinuoSpline::Point(int index) const {
 void SinuoSpline::WhenLoaded() {
     if (_points.empty()) return;
     const auto heading = [&](int i) {
-        return Normalized(Normalized(Point(i) - Point(i - 1)) + Normalized(Point(i + 1) - Point(i)));
+        return Normalized(Normalized(Point(i) - Point(i - 1)) +
+                          Normalized(Point(i + 1) - Point(i)));
     };
     _samples = {{_points.front(), heading(0)}};
     for (int span = 0; span < std::ssize(_points) - !_closed; ++span) {

@@ -30,8 +30,10 @@ void MovementAnimationHandler::Play() {
 void MovementAnimationHandler::UpdateAnimation(float moveMagnitude) {
     if (!_moveLocomotionState) Play();
     _currentSpeed = moveMagnitude;
-    Approach(_currentAnimationSpeed, _currentSpeed, _animationSpeedHandlingRange, _animationSpeedRange);
-    Approach(_currentParameter, _currentSpeed, _locomotionParameterHandlingRange, _locomotionParameterRange);
+    Approach(_currentAnimationSpeed, _currentSpeed, _animationSpeedHandlingRange,
+             _animationSpeedRange);
+    Approach(_currentParameter, _currentSpeed, _locomotionParameterHandlingRange,
+             _locomotionParameterRange);
     _moveLocomotionState->SetSpeed(_currentAnimationSpeed);
     _moveLocomotionState->SetParameter(_currentParameter);
 }

@@ -6,20 +6,28 @@
 namespace QZ::Vorlund::Core {
 
 std::string BundleUtility::GetAssetBundlePath(std::string bundleName) {
-    for (char& letter : bundleName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (char& letter : bundleName)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     const auto separator = static_cast<char>(std::filesystem::path::preferred_separator);
     return GetStreamingAssetsPath() + separator + GetPlatformName() + separator + bundleName;
 }
 
 std::string BundleUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::MacOS: return "OSX";
-        case RuntimePlatform::Windows: return "Windows";
-        case RuntimePlatform::IPhone: return "iOS";
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::Linux: return "Linux";
-        case RuntimePlatform::Web: return "WebGL";
-        default: return {};
+        case RuntimePlatform::MacOS:
+            return "OSX";
+        case RuntimePlatform::Windows:
+            return "Windows";
+        case RuntimePlatform::IPhone:
+            return "iOS";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::Linux:
+            return "Linux";
+        case RuntimePlatform::Web:
+            return "WebGL";
+        default:
+            return {};
     }
 }
 
