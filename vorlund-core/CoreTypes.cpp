@@ -4,6 +4,8 @@
 #include "vorlund-core/animation/CoreAnimationTypes.h"
 #include "vorlund-core/behaviours/BehaviourTypes.h"
 #include "vorlund-core/blackboards/BlackboardTypes.h"
+#include "vorlund-core/blackboards/global/GlobalBlackboardTypes.h"
+#include "vorlund-core/foundation/FoundationTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
 #include "vorlund-core/movement/MovementTypes.h"
 #include "vorlund-core/sensing/SensingTypes.h"
@@ -20,6 +22,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterSensingTypes(types);
     RegisterMovementTypes(types);
     RegisterCoreAnimationTypes(types);
+    RegisterFoundationTypes(types);
+    RegisterGlobalBlackboardTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

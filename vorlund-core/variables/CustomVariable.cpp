@@ -1,6 +1,6 @@
 #include "vorlund-core/variables/CustomVariable.h"
 
-#include "vorlund-core/foundation/TypeUtility.h"
+#include "vorlund-core/foundation/math/TypeUtility.h"
 #include "vorlund-core/variables/CustomVariableKey.h"
 #include "vorlund-core/variables/VariablePseudo.h"
 

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "vorlund-core/foundation/collections/Pair.h"
 #include "vorlund-core/variables/CustomVariable.h"
 
 namespace QZ::Vorlund::Core {
 
 class GameObjectKey;
-
-/// How a variable holds a list or a set: by identity, so that all of its users see one.
-template <class T>
-using SharedList = Shared<std::vector<T>>;
-template <class T>
-using SharedSet = Shared<OrderedSet<T>>;
 
 /// Changes when `==` says so: numbers and texts by content, shared values by identity.
 template <class T>

@@ -1,8 +1,8 @@
-#include "vorlund-core/foundation/TypeUtility.h"
 #include "vorlund-core/foundation/assets/CollectionAssets.h"
 #include "vorlund-core/foundation/assets/InjectableAssets.h"
 #include "vorlund-core/foundation/attributes/DisableIf.h"
 #include "vorlund-core/foundation/attributes/InspectorAttributes.h"
+#include "vorlund-core/foundation/math/TypeUtility.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
 #include "vorlund-core/tests/support/CoreTest.h"
 

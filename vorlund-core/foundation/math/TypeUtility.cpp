@@ -1,4 +1,4 @@
-#include "vorlund-core/foundation/TypeUtility.h"
+#include "vorlund-core/foundation/math/TypeUtility.h"
 
 namespace QZ::Vorlund::Core::TypeUtility {
 
