@@ -1,6 +1,7 @@
 #include "vorlund-core/CoreTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "vorlund-core/actors/ActorTypes.h"
 #include "vorlund-core/animation/CoreAnimationTypes.h"
 #include "vorlund-core/behaviours/BehaviourTypes.h"
 #include "vorlund-core/blackboards/BlackboardTypes.h"
@@ -8,7 +9,9 @@
 #include "vorlund-core/foundation/FoundationTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
 #include "vorlund-core/movement/MovementTypes.h"
+#include "vorlund-core/pooling/PoolingTypes.h"
 #include "vorlund-core/sensing/SensingTypes.h"
+#include "vorlund-core/states/StateTypes.h"
 #include "vorlund-core/variables/VariableTypes.h"
 
 namespace QZ::Vorlund::Core {
@@ -24,6 +27,9 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterCoreAnimationTypes(types);
     RegisterFoundationTypes(types);
     RegisterGlobalBlackboardTypes(types);
+    RegisterActorTypes(types);
+    RegisterPoolingTypes(types);
+    RegisterStateTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

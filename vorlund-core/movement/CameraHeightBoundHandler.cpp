@@ -1,7 +1,7 @@
 #include "vorlund-core/movement/CameraHeightBoundHandler.h"
 
 #include "engine/scene/LayerNames.h"
-#include "vorlund-core/foundation/VectorExtensions.h"
+#include "vorlund-core/foundation/math/VectorExtensions.h"
 
 namespace QZ::Vorlund::Core {
 

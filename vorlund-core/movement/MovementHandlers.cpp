@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "vorlund-core/foundation/VectorExtensions.h"
+#include "vorlund-core/foundation/math/VectorExtensions.h"
 
 namespace QZ::Vorlund::Core {
 

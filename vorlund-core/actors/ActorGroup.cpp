@@ -1,0 +1,79 @@
+#include "vorlund-core/actors/ActorGroup.h"
+
+#include "vorlund-core/actors/objects/TagContainer.h"
+#include "vorlund-core/pooling/GameObjectPoolMemberBehaviour.h"
+
+namespace QZ::Vorlund::Core {
+
+void ActorGroup::Describe(TypeBuilder<ActorGroup> type) {
+    type.Base<Component>()
+        .Field("_actorList", &ActorGroup::_actorList)
+        .Field("_returnToPoolMeansRemoval", &ActorGroup::_returnToPoolMeansRemoval)
+        .Method("Count", &ActorGroup::Count);
+}
+
+std::vector<Ref<IActor>> ActorGroup::Actors() {
+    EnsureInitialized();
+    return _actors.Items();
+}
+
+bool ActorGroup::ContainsActor(const Ref<IActor>& actor) {
+    EnsureInitialized();
+    return _actors.Contains(actor);
+}
+
+void ActorGroup::EnsureInitialized() {
+    if (std::exchange(_isInitialized, true)) return;
+    for (const Ref<Actor>& actor : _actorList) {
+        if (actor && _actors.Add(actor))
+            actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);
+    }
+}
+
+void ActorGroup::AddActor(const Ref<IActor>& actor) {
+    if (ContainsActor(actor)) return Log::Error("Actor already exists!", this);
+    actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);
+    if (_returnToPoolMeansRemoval && actor->PoolMember()) {
+        actor->PoolMember()->PoolMembership()->onReturnPool.Add(this,
+                                                                &ActorGroup::OnReturnedToPool);
+    }
+    _actors.Add(actor);
+    onActorAdded.Raise(actor);
+    onActorCountChanged.Raise();
+}
+
+void ActorGroup::RemoveActor(const Ref<IActor>& actor) {
+    if (!ContainsActor(actor)) return Log::Error("Actor doesn't exists!", this);
+    if (actor) actor->onActorDestroyed().Remove(this, &ActorGroup::OnActorGone);
+    if (actor && actor->PoolMember()) {
+        actor->PoolMember()->PoolMembership()->onReturnPool.Remove(this,
+                                                                   &ActorGroup::OnReturnedToPool);
+    }
+    _actors.Remove(actor);
+    onActorRemoved.Raise(actor);
+    onActorCountChanged.Raise();
+}
+
+void ActorGroup::FillListByChildren(const Ref<Transform>& parent, const std::string& mustIncludeTag,
+                                    bool clearFirst) {
+    if (clearFirst) _actorList.clear();
+    for (const Ref<Actor>& actor : parent->GetComponentsInChildren<Actor>(true)) {
+        const auto container = actor->GetComponent<TagContainer>();
+        if ((container && container->Tags().Contains(mustIncludeTag)) ||
+            std::ranges::any_of(actor->GetComponents<TagDefiner>(), [&](const auto& definer) {
+                return definer->Tag() == mustIncludeTag;
+            })) {
+            _actorList.push_back(actor);
+        }
+    }
+}
+
+void ActorGroup::OnActorGone(const Ref<IActor>& actor) {
+    if (ContainsActor(actor)) RemoveActor(actor);
+}
+
+void ActorGroup::OnReturnedToPool(const Ref<GameObject>& object) {
+    OnActorGone(object->GetComponent<IActor>());
+}
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,39 @@
+#pragma once
+
+// The per-frame events that a behaviour offers to its states.
+#include "vorlund-core/Namespace.h"
+
+namespace QZ::Vorlund::Core {
+
+class IUpdateBehaviour {
+public:
+    virtual ~IUpdateBehaviour() = default;
+    virtual Event<>& onUpdate() = 0;
+};
+
+class IFixedUpdateBehaviour {
+public:
+    virtual ~IFixedUpdateBehaviour() = default;
+    virtual Event<>& onFixedUpdate() = 0;
+};
+
+class ILateUpdateBehaviour {
+public:
+    virtual ~ILateUpdateBehaviour() = default;
+    virtual Event<>& onLateUpdate() = 0;
+};
+
+/// Holds all three. The class that derives from it raises them.
+class FrameEvents : public IUpdateBehaviour,
+                    public IFixedUpdateBehaviour,
+                    public ILateUpdateBehaviour {
+public:
+    Event<>& onUpdate() final { return _onUpdate; }
+    Event<>& onFixedUpdate() final { return _onFixedUpdate; }
+    Event<>& onLateUpdate() final { return _onLateUpdate; }
+
+private:
+    Event<> _onUpdate, _onFixedUpdate, _onLateUpdate;
+};
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,124 @@
+#include "vorlund-core/actors/variants/FSMActor.h"
+
+#include "vorlund-core/actors/PolledPhase.h"
+
+namespace QZ::Vorlund::Core {
+
+void FSMActor::Describe(TypeBuilder<FSMActor> type) {
+    type.Base<Actor>()
+        .Base<ActorKeys>()
+        .Field("_initializeState", &FSMActor::_initializeState)
+        .Field("_beginningState", &FSMActor::_beginningState)
+        .Field("_stoppingState", &FSMActor::_stoppingState)
+        .Field("_inactiveState", &FSMActor::_inactiveState)
+        .Field("_activeState", &FSMActor::_activeState)
+        .Field("_scriptableObjectPoolCVK", &FSMActor::_scriptableObjectPoolCVK)
+        .Method("SetBeginning", &FSMActor::SetBeginning)
+        .Method("SetStopping", &FSMActor::SetStopping);
+}
+
+void FSMActor::Begin() {
+    if (!_rootStateMachine.IsRunning()) {
+        PhaseGuard::MayBegin(false, false, false, Name(), this);
+        return;
+    }
+    Actor::Begin();
+    DebugLine("Begin ");
+    SetBeginning();
+}
+
+void FSMActor::Stop() {
+    if (!_rootStateMachine.IsRunning()) {
+        PhaseGuard::MayStop(false, false, false, Name(), this);
+        return;
+    }
+    Actor::Stop();
+    DebugLine("Stop ");
+    SetStopping();
+}
+
+void FSMActor::SetBeginning() {
+    _isTrackingForActiveAfterBeginning = true;
+    if (CanDebug()) Log::Info("Setting beginning state");
+    _rootStateMachine.SetState(_beginningState.State());
+}
+
+void FSMActor::SetStopping() {
+    _isTrackingForInactiveAfterStopping = true;
+    _rootStateMachine.SetState(_stoppingState.State());
+}
+
+void FSMActor::InitializeAction() {
+    if (!_rootStateMachine.IsInitialized()) InitializeMachine();
+    if (!_initializeState.State()) return Log::Error("Initial Actor State is null " + Name(), this);
+    _rootStateMachine.Start(this, _initializeState.State());
+}
+
+void FSMActor::FinishAction() {
+    _isTrackingForActiveAfterBeginning = _isTrackingForInactiveAfterStopping = false;
+    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
+}
+
+void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>&) {
+    _rootStateMachine.AddCallbackTransition({_inactiveState.State(),
+                                             _beginningState.State(),
+                                             {this, &FSMActor::OnEvaluateBegin},
+                                             {this, &FSMActor::OnTransitionToBeginning}});
+    _rootStateMachine.AddCallbackTransition({_activeState.State(),
+                                             _stoppingState.State(),
+                                             {this, &FSMActor::OnEvaluateStop},
+                                             {this, &FSMActor::OnTransitionToStopping}});
+}
+
+void FSMActor::InitializeMachine() {
+    const Ref<IScriptableObjectPool> pool =
+        PoolOf(_scriptableObjectPoolCVK, GetVariableBlackboard());
+    InitializeSubStates(pool, _initializeState, _activeState, _inactiveState, _beginningState,
+                        _stoppingState);
+    std::vector<ActorStateBinding> bindings{
+        ActorStateBinding::OnFinish(_initializeState.State(), _inactiveState.State()),
+        ActorStateBinding::OnFinish(_beginningState.State(), _activeState.State()),
+        ActorStateBinding::OnFinish(_stoppingState.State(), _inactiveState.State())};
+    OnPrepareRootStateMachineBindings(bindings);
+    _rootStateMachine.Initialize(bindings, pool);
+    _rootStateMachine.onStateTransition.Add(this, &FSMActor::WatchArrival);
+}
+
+void FSMActor::WatchArrival(const StateRef&, const StateRef& to,
+                            const Ref<IActorStateTransition>&) {
+    const StateRef arrived = to->RealReference();
+    if (arrived == _activeState.State() && std::exchange(_isTrackingForActiveAfterBeginning, false))
+        CheckoutBegin();
+    if (arrived == _inactiveState.State() &&
+        std::exchange(_isTrackingForInactiveAfterStopping, false))
+        CheckoutStop();
+}
+
+void FSMActor::EachFrame() {
+    if (!_isInitialized) return;
+    _rootStateMachine.EvaluateTransitions();
+    onUpdate().Raise();
+}
+
+void FSMActor::EachPhysicsStep() {
+    if (_isInitialized) onFixedUpdate().Raise();
+}
+
+void FSMActor::EachLateFrame() {
+    if (_isInitialized) onLateUpdate().Raise();
+}
+
+void AutoFSMActor::Describe(TypeBuilder<AutoFSMActor> type) {
+    type.Base<FSMActor>()
+        .Field("_inactiveToBeginningTransition", &AutoFSMActor::_inactiveToBeginningTransition)
+        .Field("_activeToStoppingTransition", &AutoFSMActor::_activeToStoppingTransition);
+}
+
+void AutoFSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) {
+    bindings.push_back(ActorStateBinding::When(_inactiveState.State(), _beginningState.State(),
+                                               _inactiveToBeginningTransition));
+    bindings.push_back(ActorStateBinding::When(_activeState.State(), _stoppingState.State(),
+                                               _activeToStoppingTransition));
+}
+
+}  // namespace QZ::Vorlund::Core

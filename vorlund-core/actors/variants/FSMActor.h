@@ -1,0 +1,66 @@
+#pragma once
+
+#include "vorlund-core/actors/ActorKeys.h"
+#include "vorlund-core/states/StateField.h"
+#include "vorlund-core/states/machine/ActorStateMachine.h"
+
+namespace QZ::Vorlund::Core {
+
+/// An actor whose phases are the states of a root machine: initialize, inactive, beginning, active,
+/// stopping, and inactive again. Each frame it evaluates the machine, then raises `onUpdate`.
+class FSMActor : public Actor,
+                 public FrameEvents,
+                 public ActorKeys,
+                 public virtual IActionKeyInvokable<> {
+public:
+    static void Describe(TypeBuilder<FSMActor> type);
+
+    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, *this, true); }
+    /// Both are refused, with an error, before the machine has started.
+    void Begin() override;
+    void Stop() override;
+    /// The second halves of `Begin` and `Stop`: they leave the running flag alone.
+    void SetBeginning();
+    void SetStopping();
+
+protected:
+    void InitializeAction() override;
+    void FinishAction() override;
+
+    virtual void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings);
+    /// True to begin, or to stop, without being told.
+    virtual bool OnEvaluateBegin() { return false; }
+    virtual bool OnEvaluateStop() { return false; }
+    virtual void OnTransitionToBeginning(const Ref<IMainBehaviour>&, const StateRef& /*from*/,
+                                         const StateRef& /*to*/) {}
+    virtual void OnTransitionToStopping(const Ref<IMainBehaviour>&, const StateRef& /*from*/,
+                                        const StateRef& /*to*/) {}
+
+    ActorStateMachine _rootStateMachine;
+    StateField _initializeState, _beginningState, _stoppingState, _inactiveState, _activeState;
+
+private:
+    void InitializeMachine();
+    void WatchArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
+
+    void EachFrame() override;
+    void EachPhysicsStep() override;
+    void EachLateFrame() override;
+
+    Ref<IScriptableObjectPoolCVK> _scriptableObjectPoolCVK;
+    bool _isTrackingForActiveAfterBeginning = false;
+    bool _isTrackingForInactiveAfterStopping = false;
+};
+
+/// Begins and stops when its transition assets say so.
+class AutoFSMActor : public FSMActor {
+public:
+    static void Describe(TypeBuilder<AutoFSMActor> type);
+
+private:
+    void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) override;
+
+    Ref<ActorStateTransition> _inactiveToBeginningTransition, _activeToStoppingTransition;
+};
+
+}  // namespace QZ::Vorlund::Core

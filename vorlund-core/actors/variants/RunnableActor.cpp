@@ -1,0 +1,43 @@
+#include "vorlund-core/actors/variants/RunnableActor.h"
+
+namespace QZ::Vorlund::Core {
+
+void RunnableActor::Begin() {
+    if (!PhaseGuard::MayBegin(_isInitialized, _isRunning, IsBeginning(), Name(), this)) return;
+    _beginning.Start({this, &RunnableActor::PollBeginning});
+    OnStartBeginning();
+}
+
+void RunnableActor::Stop() {
+    if (!PhaseGuard::MayStop(_isInitialized, _isRunning, IsStopping(), Name(), this)) return;
+    _stopping.Start({this, &RunnableActor::PollStopping});
+    OnStartStopping();
+}
+
+void RunnableActor::WithdrawPhases() {
+    _beginning.End();
+    _stopping.End();
+    _isRunning = false;
+}
+
+void RunnableActor::PollBeginning() {
+    bool isDone = false;
+    if (IsBeginning()) BeginningUpdate(isDone);
+    if (!isDone) return;
+    _beginning.End();
+    _isRunning = true;
+    DebugLine("Begin Action Applied -> ");
+    CheckoutBegin();
+}
+
+void RunnableActor::PollStopping() {
+    bool isDone = false;
+    if (IsStopping()) StoppingUpdate(isDone);
+    if (!isDone) return;
+    _stopping.End();
+    _isRunning = false;
+    DebugLine("Stop Action Applied -> ");
+    CheckoutStop();
+}
+
+}  // namespace QZ::Vorlund::Core

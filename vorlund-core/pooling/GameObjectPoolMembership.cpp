@@ -1,0 +1,74 @@
+#include "vorlund-core/pooling/GameObjectPoolMembership.h"
+
+#include "vorlund-core/pooling/GameObjectPool.h"
+
+namespace QZ::Vorlund::Core {
+
+void GameObjectActivationOperator::OnRetrieve(GameObject& object) {
+    if (_activateOnRetrieve) object.SetActive(true);
+}
+
+void GameObjectActivationOperator::OnReturn(GameObject& object) {
+    if (_deactivateOnReturn) object.SetActive(false);
+}
+
+GameObjectPoolMembership::GameObjectPoolMembership(
+    const Ref<GameObject>& member, bool startsActive,
+    std::vector<Shared<GOPMembershipOperator>> operators)
+    : _memberGameObject(member),
+      _startsActive(startsActive),
+      _membershipOperators(std::move(operators)) {}
+
+bool GameObjectPoolMembership::Return() {
+    if (!_isActive || !_registeredPool) return false;
+    _registeredPool->Return(*this);
+    return true;
+}
+
+bool GameObjectPoolMembership::ReturnForDestroy() {
+    if (!_isActive || !_registeredPool) return false;
+    _isActive = false;
+    _registeredPool->ReturnForDestroy(_memberGameObject);
+    Operate(&GOPMembershipOperator::OnReturn);
+    return true;
+}
+
+void GameObjectPoolMembership::CheckoutRegister(const Ref<GameObjectPool>& pool) {
+    _registeredPool = pool;
+    Operate(&GOPMembershipOperator::OnRegister);
+    onRegister.Raise(_memberGameObject);
+    _isActive = _startsActive;
+    Operate(_startsActive ? &GOPMembershipOperator::OnStartActive
+                          : &GOPMembershipOperator::OnStartInactive);
+}
+
+void GameObjectPoolMembership::CheckoutUnregister() {
+    if (!IsRegistered()) {
+        return Log::Info(
+            "Something is fishy you tried to unregister an object that wasn't registered with a "
+            "pool");
+    }
+    if (_isActive)
+        return Log::Error(
+            "Something is very very fishy, you are unregistering pool object that is in-use!",
+            _memberGameObject);
+    std::exchange(_registeredPool, {})->Unlist(*this);
+    Operate(&GOPMembershipOperator::OnUnregister);
+}
+
+void GameObjectPoolMembership::CheckoutRetrieve() {
+    _isActive = true;
+    Operate(&GOPMembershipOperator::OnRetrieve);
+}
+
+void GameObjectPoolMembership::CheckoutReturn() {
+    _isActive = false;
+    Operate(&GOPMembershipOperator::OnReturn);
+    onReturnPool.Raise(_memberGameObject);
+}
+
+void GameObjectPoolMembership::Operate(void (GOPMembershipOperator::*step)(GameObject&)) {
+    for (const auto& each : _membershipOperators) (*each.*step)(*_memberGameObject);
+}
+
+}  // namespace QZ::Vorlund::Core

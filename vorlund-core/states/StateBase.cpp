@@ -1,0 +1,31 @@
+#include "vorlund-core/states/StateBase.h"
+
+namespace QZ::Vorlund::Core {
+
+void StateBase::CheckoutEnter(const Ref<IMainBehaviour>& actor) {
+    if (_isRunning)
+        return Log::Error("You cannot enter a state that you have already entered.", this);
+    if (actor != _actor) _iActor = actor.As<IActor>();
+    _actor = actor;
+    const Ref<IVariableBlackboardOwner> owner =
+        _iActor ? _iActor : actor.As<IVariableBlackboardOwner>();
+    _variableBlackboard = owner ? owner->GetVariableBlackboard() : nullptr;
+    _isRunning = true;
+    _isFinished = false;
+    OnEnter();
+}
+
+void StateBase::CheckoutExit() {
+    if (!_isRunning)
+        return Log::Error("You cannot exit a state that you haven't entered." + Name(), this);
+    StopListening();
+    // A failing exit step must not leave a state that can never be entered again.
+    Guarded(dynamic_cast<Tracked*>(this), [&] { OnExit(); });
+    _isRunning = false;
+}
+
+void StateBase::Finish() {
+    if (!std::exchange(_isFinished, true)) _onStateFinish.Raise(this);
+}
+
+}  // namespace QZ::Vorlund::Core

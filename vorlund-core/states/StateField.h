@@ -1,0 +1,66 @@
+#pragma once
+
+#include "vorlund-core/states/MonoStateComponent.h"
+
+namespace QZ::Vorlund::Core {
+
+class ActorState;
+
+/// Names a state component or an empty state. In content: "#state", "Empty", or "Immediate" for an
+/// empty state that finishes on entry.
+class OptionalMonoStateField {
+public:
+    static void Describe(TypeBuilder<OptionalMonoStateField> type);
+
+    bool IsEmptyState() const { return _isEmptyState; }
+    bool IsImmediate() const { return _isImmediate; }
+    StateRef State() const { return _isEmptyState ? EmptyState("EMPTY") : StateRef(MonoState); }
+
+    Ref<MonoStateComponent> MonoState;
+
+protected:
+    /// The same object at every call, since owners compare states by identity.
+    StateRef EmptyState(const std::string& label) const;
+    /// False when the text names a state rather than an empty one.
+    bool ReadEmpty(const Json& json);
+
+private:
+    static void Read(const Json& json, OptionalMonoStateField& field, ValueReader& reader);
+
+    bool _isEmptyState = false;
+    bool _isImmediate = false;
+    mutable Shared<IActorState> _emptyState;
+};
+
+/// Can also name a state asset ("@states/Name"), or hold a plain state object in place.
+class StateField : public OptionalMonoStateField {
+public:
+    static void Describe(TypeBuilder<StateField> type);
+
+    StateRef State() const;
+    /// Sets `MonoState` to the last state component with the retrieval key on the given object.
+    void Retrieve();
+
+    // What an editor offers.
+    bool UseMono() const { return !IsEmptyState() && !_useInterfaceSerialized && _useMono; }
+    bool UseSO() const { return !IsEmptyState() && !_useInterfaceSerialized && !_useMono; }
+    bool UseInterfaceState() const { return !IsEmptyState() && _useInterfaceSerialized; }
+    bool HideUseMono() const { return IsEmptyState() || _useInterfaceSerialized; }
+    bool HideUseInterfaceSerialize() const { return IsEmptyState() || UseMono(); }
+    bool RetrieveByStateKey() const { return UseMono() && _retrieveByStateKey; }
+
+    Ref<ActorState> SOState;
+    Shared<IActorState> InterfaceState;
+
+private:
+    static void Read(const Json& json, StateField& field, ValueReader& reader);
+
+    std::string _emptyName;
+    bool _useMono = false;
+    bool _retrieveByStateKey = false;
+    bool _useInterfaceSerialized = false;
+    std::string _retrievalKey;
+    Ref<Transform> _retrieveTransform;
+};
+
+}  // namespace QZ::Vorlund::Core

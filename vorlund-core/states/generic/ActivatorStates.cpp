@@ -1,0 +1,56 @@
+#include "vorlund-core/states/generic/ActivatorStates.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+/// When a scene goes, what a state began may have finished before the state is exited.
+void StopUnlessFinished(const auto& runnable) {
+    if (runnable && runnable->IsInitialized()) runnable->Stop();
+}
+
+}  // namespace
+
+void ActorActivatorState::Describe(TypeBuilder<ActorActivatorState> type) {
+    type.Base<MonoStateComponent>().Field("_actorCVK", &ActorActivatorState::_actorCVK);
+}
+
+void ActorActivatorState::OnEnter() {
+    _activated = Bind(_actorCVK);
+    _activated->Value()->Begin();
+}
+
+void ActorActivatorState::OnExit() {
+    StopUnlessFinished(_activated->Value());
+}
+
+void ActorGroupActivationState::Describe(TypeBuilder<ActorGroupActivationState> type) {
+    type.Base<MonoStateComponent>().Field("_actorGroupCVK",
+                                          &ActorGroupActivationState::_actorGroupCVK);
+}
+
+void ActorGroupActivationState::OnEnter() {
+    _actorGroup = Bind(_actorGroupCVK);
+    for (const Ref<IActor>& actor : _actorGroup->Value()->Actors()) {
+        actor->InitializeIfNot();
+        actor->Begin();
+    }
+}
+
+void ActorGroupActivationState::OnExit() {
+    for (const Ref<IActor>& actor : _actorGroup->Value()->Actors()) StopUnlessFinished(actor);
+}
+
+void ActorPartActivatorState::Describe(TypeBuilder<ActorPartActivatorState> type) {
+    type.Base<MonoStateComponent>().Field("_actorParts", &ActorPartActivatorState::_actorParts);
+}
+
+void ActorPartActivatorState::OnEnter() {
+    for (const Ref<IActorPartCVK>& key : _actorParts) Bind(key)->Value()->Begin();
+}
+
+void ActorPartActivatorState::OnExit() {
+    for (const Ref<IActorPartCVK>& key : _actorParts) StopUnlessFinished(Bind(key)->Value());
+}
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,129 @@
+// Starting, switching and finishing.
+#include "vorlund-core/states/machine/ActorStateMachine.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+/// More switches than this within one call are taken for an endless chain.
+constexpr int LongestChain = 64;
+
+}  // namespace
+
+void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& initialActorState) {
+    if (!_isInitialized)
+        return Log::Error("You have to initialize this state machine first!", actor);
+    if (_isRunning)
+        return Log::Error(
+            "State machine is already running. You have to Finish it in order to start it again.",
+            actor);
+    if (!initialActorState) return Log::Error("The state machine has no initial state", actor);
+    _actor = actor;
+    if (initialActorState->IsPoolableScriptableObject() && !_scriptableObjectPool) {
+        return Log::Error(
+            actor->GetTransform()->ToString() + " failed to provide ScriptableObjectPool!", actor);
+    }
+    const StateRef first = TakeInstance(_scriptableObjectPool, initialActorState);
+    StartEvaluating(_anyState, {}, _anyStateTransitions);
+    MakeCurrent(first);
+    if (actor->CanDebug())
+        Log::Info(actor->Name() + " Will be starting with initial state " + TextOf(first));
+    _isRunning = true;
+    EnterCurrent();
+    onStateTransition.Raise({}, first, {});
+    EvaluateTransitions();
+    if (actor && actor->CanDebug()) Log::Info(actor->Name() + " state machine started...");
+}
+
+void ActorStateMachine::Finish() {
+    if (!_isInitialized)
+        return Log::Error("You have to initialize this state machine first!", _actor);
+    if (!_isRunning)
+        return Log::Error(
+            "State machine is already NOT running. You have to Start it in order to finish it.",
+            _actor);
+    _finishRequested = _isBetweenStates;
+    if (_finishRequested) return;
+    const bool debug = _actor && _actor->CanDebug();
+    if (debug)
+        Log::Info(_actor->Name() + " ending state machine with state " + TextOf(_currentState));
+    {
+        const ScopedValue between(_isBetweenStates, true);
+        if (_currentState) _currentState->CheckoutExit();
+    }
+    StopEvaluating(_currentStateTransitions);
+    StopEvaluating(_anyStateTransitions);
+    ReturnInstance(std::exchange(_currentState, {}));
+    _requestedState = {};
+    _isRunning = _finishRequested = false;
+    if (debug) Log::Info(_actor->Name() + " state machine finished...");
+}
+
+void ActorStateMachine::Switch(StateRef target, Ref<IActorStateTransition> transition) {
+    if (!_isRunning)
+        return Log::Error("The state machine is not running, so it cannot enter " + TextOf(target),
+                          _actor);
+    if (!target)
+        return Log::Error("The state to follow " + TextOf(_currentState) + " is not set", _actor);
+    if (_isBetweenStates) {
+        _requestedState = target;
+        return;
+    }
+    if (_depth == 0) _hasReportedCutOff = std::exchange(_isCutOff, false);
+    if (_isCutOff || _depth == LongestChain) return CutOff(target);
+
+    const ScopedValue deeper(_depth, _depth + 1);
+    MakeCurrent(Leave(target, transition));
+    const StateRef requested = std::exchange(_requestedState, {});
+    const bool finishing = std::exchange(_finishRequested, false);
+    EnterCurrent();
+    if (!_isRunning) return;
+    if (finishing) return Finish();
+    if (requested) return SetState(requested);
+    EvaluateTransitions();
+}
+
+/// Exits the current state, announces the switch, and gives the instance to enter.
+StateRef ActorStateMachine::Leave(const StateRef& target,
+                                  const Ref<IActorStateTransition>& transition) {
+    if (_actor->CanDebug()) {
+        Log::Info(_actor->Name() + " Will be starting a new state with name = " + target->Name() +
+                  " - " + TextOf(target));
+        Log::Info(_actor->Name() + " exiting it's current state " + TextOf(_currentState));
+    }
+    const ScopedValue between(_isBetweenStates, true);
+    const StateRef old = _currentState;
+    const StateRef next = TakeInstance(_scriptableObjectPool, target);
+    if (old) old->CheckoutExit();
+    // The old state has gone, so the switch must be completed whatever the listeners do.
+    Guarded(_actor.Target(), [&] {
+        if (transition) transition->OnTransition(_actor, old, next);
+        onStateTransition.Raise(old, next, transition);
+    });
+    ReturnInstance(old);
+    StopEvaluating(_currentStateTransitions);
+    return next;
+}
+
+void ActorStateMachine::MakeCurrent(const StateRef& instance) {
+    _currentState = instance;
+    _currentAsNamed = instance->RealReference();
+    _currentExits = &ExitsOf(_currentAsNamed);
+    StartEvaluating(*_currentExits, instance, _currentStateTransitions);
+}
+
+void ActorStateMachine::EnterCurrent() {
+    const StateRef state = _currentState;
+    Guarded(state.Target(), [&] { state->CheckoutEnter(_actor); });
+}
+
+/// Says so once, and again only after a chain of switches has come to rest by itself.
+void ActorStateMachine::CutOff(const StateRef& target) {
+    _isCutOff = true;
+    if (std::exchange(_hasReportedCutOff, true)) return;
+    Log::Error(fmt::format("{} switches states without end, and was stopped between {} and {}",
+                           _actor->Name(), TextOf(_currentState), TextOf(target)),
+               _actor);
+}
+
+}  // namespace QZ::Vorlund::Core

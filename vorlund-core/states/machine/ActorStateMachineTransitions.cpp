@@ -1,0 +1,138 @@
+// The ways out of the states, and the choice among them.
+#include "vorlund-core/states/machine/ActorStateMachine.h"
+
+namespace QZ::Vorlund::Core {
+
+void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& assetStateBindings,
+                                   const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    _scriptableObjectPool = scriptableObjectPool;
+    for (const ActorStateBinding& binding : assetStateBindings) {
+        if (binding.ToState) {
+            ExitsOf(binding.FromState).bindings.push_back(binding);
+        } else {
+            Log::Error("ToState cannot be null!");
+        }
+    }
+    _isInitialized = true;
+}
+
+void ActorStateMachine::AddFinishTransition(const StateRef& fromState, const StateRef& toState) {
+    ExitsOf(fromState).bindings.push_back(ActorStateBinding::OnFinish(fromState, toState));
+}
+
+void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
+    ExitsOf(transitionInfo.fromState)
+        .callbacks.push_back(MakeShared<CallbackTransitionInfo>(transitionInfo));
+}
+
+void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
+    Callbacks& callbacks = ExitsOf(transitionInfo.fromState).callbacks;
+    const auto found =
+        std::ranges::find_if(callbacks, [&](const auto& each) { return *each == transitionInfo; });
+    if (found != callbacks.end()) callbacks.erase(found);
+}
+
+void ActorStateMachine::EvaluateTransitions() {
+    if (!_currentState || _isBetweenStates) return;
+    if (!_anyState.callbacks.empty() && TakeCallback(_anyState.callbacks)) return;
+    if (TakeCallback(_currentExits->callbacks)) return;
+    if (!_anyStateTransitions.empty() || !_currentStateTransitions.empty()) EvaluateAssets();
+}
+
+void ActorStateMachine::PrimeTrigger(const Trigger& trigger) {
+    if (const Trigger copy = RunningCopyOf(trigger)) copy->PrimeTrigger();
+}
+
+void ActorStateMachine::CancelTrigger(const Trigger& trigger) {
+    if (const Trigger copy = RunningCopyOf(trigger)) copy->CancelTrigger();
+}
+
+void ActorStateMachine::SetImmediateTransition(const Trigger& trigger) {
+    if (const Trigger copy = RunningCopyOf(trigger)) return Switch(copy->ToState(), copy);
+    Log::Error("The trigger " + trigger->Name() + " leads nowhere from " + TextOf(_currentState),
+               _actor);
+}
+
+ActorStateMachine::Exits& ActorStateMachine::ExitsOf(const StateRef& state) {
+    if (!state) return _anyState;
+    Shared<Exits>& exits = _exits[state];
+    if (!exits) exits = MakeShared<Exits>();
+    return *exits;
+}
+
+bool ActorStateMachine::TakeCallback(const Callbacks& callbacks) {
+    for (std::size_t i = 0; i < callbacks.size(); ++i) {
+        // Held, since its condition or its action may remove it.
+        const Shared<CallbackTransitionInfo> info = callbacks[i];
+        if (!info->Callback() || (info->disallowReenter && info->toState == _currentAsNamed))
+            continue;
+        if (_isRunning) Switch(info->toState, info);
+        return true;
+    }
+    return false;
+}
+
+void ActorStateMachine::EvaluateAssets() {
+    StateRef target;
+    Ref<ActorStateTransition> chosen;
+    for (std::size_t i = 0; i < _anyStateTransitions.size() && !chosen; ++i) {
+        if (const auto copy = _anyStateTransitions[i].Transition; Fires(copy)) chosen = copy;
+    }
+    const bool supersedes = chosen && chosen->SupersedeDirectEvaluation();
+    for (std::size_t i = 0; i < _currentStateTransitions.size() && !supersedes; ++i) {
+        const TransitionInfo entry = _currentStateTransitions[i];
+        if (entry.TransitionOnFinish) {
+            if (!_currentState->IsFinished()) break;
+            target = entry.NextStateOnFinish;
+            chosen = {};
+        } else if (Fires(entry.Transition)) {
+            chosen = entry.Transition;
+            break;
+        }
+    }
+    if (chosen || target) Switch(chosen ? chosen->ToState() : target, chosen);
+}
+
+bool ActorStateMachine::Fires(const Ref<ActorStateTransition>& copy) const {
+    return copy && copy->Evaluate(_actor) &&
+           !(copy->DisallowReenter() && copy->ToState() == _currentAsNamed);
+}
+
+ActorStateMachine::Trigger ActorStateMachine::RunningCopyOf(const Trigger& trigger) const {
+    for (const auto* entries : {&_currentStateTransitions, &_anyStateTransitions}) {
+        for (const TransitionInfo& entry : *entries) {
+            if (entry.Transition && entry.Transition->Original() == trigger)
+                return entry.Transition.As<TriggerActorStateTransition>();
+        }
+    }
+    return {};
+}
+
+void ActorStateMachine::StartEvaluating(const Exits& exits, const StateRef& from,
+                                        std::vector<TransitionInfo>& entries) {
+    for (const ActorStateBinding& binding : exits.bindings) {
+        if (from && binding.Transition.TransitionOnFinish) {
+            entries.push_back({{}, true, binding.Transition.NextStateOnFinish});
+        } else if (from || binding.Transition.Transition) {
+            Guarded(_actor.Target(), [&] {
+                const auto copy = _scriptableObjectPool->Retrieve(binding.Transition.Transition)
+                                      .As<ActorStateTransition>();
+                entries.push_back({copy});
+                copy->CheckoutStartEvaluate(_actor, from, binding.ToState, binding.DisallowReenter,
+                                            binding.SupersedeDirectEvaluation);
+            });
+        }
+    }
+}
+
+void ActorStateMachine::StopEvaluating(std::vector<TransitionInfo>& entries) {
+    for (const TransitionInfo& entry : entries) {
+        const Ref<ActorStateTransition>& copy = entry.Transition;
+        if (!copy) continue;
+        Guarded(copy.Target(), [&] { copy->CheckoutStopEvaluate(); });
+        if (copy->OwnerPool()) copy->OwnerPool()->Return(copy);
+    }
+    entries.clear();
+}
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,47 @@
+#include "vorlund-core/states/nested/BranchStates.h"
+
+#include "vorlund-core/states/nested/Companions.h"
+
+namespace QZ::Vorlund::Core {
+
+void BranchStates::Describe(TypeBuilder<BranchStates> type) {
+    type.Base<MonoStateComponent>()
+        .Field("booleanCVK", &BranchStates::booleanCVK)
+        .Field("_trueState", &BranchStates::_trueState)
+        .Field("_falseState", &BranchStates::_falseState);
+}
+
+void BranchStates::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    _scriptableObjectPool = scriptableObjectPool;
+    _isInitialized = true;
+    InitializeSubStates(scriptableObjectPool, _trueState, _falseState);
+}
+
+void BranchStates::OnEnter() {
+    boolean = Bind(booleanCVK);
+    OnChange(boolean, &BranchStates::ChooseBranch);
+    ChooseBranch();
+}
+
+void BranchStates::ChooseBranch() {
+    const StateRef branch = (boolean->Value() ? _trueState : _falseState).State();
+    // A raise that was under way when this state exited still arrives.
+    if (!branch || !IsRunning()) return;
+    const StateRef instance = TakeInstance(_scriptableObjectPool, branch);
+    LeaveBranch();
+    _currentState = instance;
+    Companions::EnterOne(instance, *this);
+    if (_currentState != instance) return;
+    if (instance->IsFinished()) return Finish();
+    instance->onStateFinish().Add(this, &BranchStates::Finish);
+}
+
+void BranchStates::LeaveBranch() {
+    const StateRef instance = std::exchange(_currentState, {});
+    if (!instance) return;
+    instance->onStateFinish().Remove(this, &BranchStates::Finish);
+    instance->CheckoutExit();
+    ReturnInstance(instance);
+}
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,92 @@
+#include "vorlund-core/states/nested/MultiStates.h"
+
+#include "vorlund-core/states/nested/Companions.h"
+
+namespace QZ::Vorlund::Core {
+
+void MultiStateComponent::Describe(TypeBuilder<MultiStateComponent> type) {
+    type.Base<MonoStateComponent>()
+        .Field("_finishIfAnyFinish", &MultiStateComponent::_finishIfAnyFinish)
+        .Field("_getExtraStatesTransform", &MultiStateComponent::_getExtraStatesTransform)
+        .Field("_configuredStates", &MultiStateComponent::_configuredStates)
+        .Field("_getExtraParallelStatesTransform",
+               &MultiStateComponent::_getExtraParallelStatesTransform)
+        .Field("_parallelStates", &MultiStateComponent::_parallelStates)
+        .Field("_getExtraAfterParallelStatesTransform",
+               &MultiStateComponent::_getExtraAfterParallelStatesTransform)
+        .Field("_afterParallelStates", &MultiStateComponent::_afterParallelStates);
+}
+
+void MultiStateComponent::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    if (std::exchange(_isInitialized, true)) return;
+    _scriptableObjectPool = scriptableObjectPool;
+    for (const StateField& field : _configuredStates) _states.push_back(field.State());
+
+    const auto gather = [&]<class T>(const Ref<Transform>& holder, std::vector<Ref<T>>& states) {
+        for (const Ref<T>& state : holder ? holder->GetComponents<T>() : std::vector<Ref<T>>()) {
+            if (state != this) states.push_back(state);
+        }
+        for (const Ref<T>& state : states) InitializeSubState(scriptableObjectPool, state);
+    };
+    gather(_getExtraStatesTransform, _states);
+    gather(_getExtraParallelStatesTransform, _parallelStates);
+    gather(_getExtraAfterParallelStatesTransform, _afterParallelStates);
+}
+
+void MultiStateComponent::OnEnter() {
+    _finishCount = 0;
+    Companions::Enter(_parallelStates, *this);
+    for (const StateRef& state : _states) {
+        if (!IsRunning()) return;
+        const StateRef instance =
+            _instanceStates.emplace_back(TakeInstance(_scriptableObjectPool, state));
+        Companions::EnterOne(instance, *this);
+        Listen(instance, instance->onStateFinish(), &MultiStateComponent::OnStateFinish);
+        _finishCount += instance->IsFinished();
+    }
+    Companions::Enter(_afterParallelStates, *this);
+    if (IsRunning()) FinishIfDone();
+}
+
+void MultiStateComponent::OnExit() {
+    Companions::Release(_instanceStates);
+    Companions::Exit(_parallelStates);
+    Companions::Exit(_afterParallelStates);
+}
+
+void MultiStateComponent::OnStateFinish() {
+    ++_finishCount;
+    FinishIfDone();
+}
+
+void MultiStateComponent::FinishIfDone() {
+    if (_finishCount == _states.size() || (_finishIfAnyFinish && _finishCount > 0)) Finish();
+}
+
+void MultiActorState::Describe(TypeBuilder<MultiActorState> type) {
+    type.Base<ActorState>()
+        .Attribute(CreatableAsset{"States/MultiActorState", "MultiActorState"})
+        .Inject(&MultiActorState::SOPool)
+        .Field("_actorStates", &MultiActorState::_actorStates)
+        .Field("_finishIfAnyFinish", &MultiActorState::_finishIfAnyFinish);
+}
+
+void MultiActorState::OnEnter() {
+    _finishCount = 0;
+    for (const Ref<ActorState>& asset : _actorStates) {
+        if (!IsRunning()) return;
+        const StateRef copy = _instanceStates.emplace_back(TakeInstance(SOPool, asset));
+        Companions::EnterOne(copy, *this);
+        Listen(copy, copy->onStateFinish(), &MultiActorState::OnStateFinish);
+    }
+}
+
+void MultiActorState::OnExit() {
+    Companions::Release(_instanceStates);
+}
+
+void MultiActorState::OnStateFinish() {
+    if (_finishIfAnyFinish || ++_finishCount == _instanceStates.size()) Finish();
+}
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,43 @@
+#include "vorlund-core/states/nested/StateMachineComponent.h"
+
+#include "vorlund-core/states/nested/Companions.h"
+
+namespace QZ::Vorlund::Core {
+
+void StateMachineComponent::Describe(TypeBuilder<StateMachineComponent> type) {
+    type.Base<MonoStateComponent>()
+        .Base<EvaluationThrottle>()
+        .Field("_actorStateMachine", &StateMachineComponent::_actorStateMachine)
+        .Field("_parallelStates", &StateMachineComponent::_parallelStates);
+}
+
+void StateMachineComponent::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    if (IsInitialized())
+        return Log::Error("This " + Name() + " is already initialized something is wrong!", this);
+    _actorStateMachine.onInitializeWithData.Add(this, &StateMachineComponent::OnInitializeWithData);
+    _actorStateMachine.Initialize(scriptableObjectPool);
+    for (const auto& state : _parallelStates) InitializeSubState(scriptableObjectPool, state);
+}
+
+void StateMachineComponent::OnEnter() {
+    OnVariableBlackboardReceivedAtEnter();
+    Companions::Enter(_parallelStates, *this);
+    if (IsRunning() && !_actorStateMachine.IsRunning())
+        _actorStateMachine.Begin(GetMainBehaviour());
+}
+
+void StateMachineComponent::OnExit() {
+    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+    Companions::Exit(_parallelStates);
+}
+
+void StateMachineComponent::EachFrame() {
+    if (!_actorStateMachine.IsRunning() || !IsEvaluationDue()) return;
+    OnBeforeEvaluate();
+    if (CanDebug())
+        Log::Info(GetMainBehaviour()->Name() + " Evaluates state machine " + ToString(), this);
+    _actorStateMachine.EvaluateTransitions();
+    OnAfterEvaluate();
+}
+
+}  // namespace QZ::Vorlund::Core
