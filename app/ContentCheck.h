@@ -4,7 +4,8 @@
 
 namespace QZ::App {
 
-/// Loads all of the current world's content and prints every mistake; false if there is one.
-bool CheckContent();
+/// Loads all the content and reads all the replays in a folder, and prints every mistake; false if
+/// there is one.
+bool CheckContent(const TypeRegistry& types, const std::string& folder);
 
 }  // namespace QZ::App

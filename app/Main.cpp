@@ -1,12 +1,42 @@
 #include "app/ContentCheck.h"
-#include "engine/content/ContentLibrary.h"
+#include "app/Host.h"
+#include "engine/device/Device.h"
 #include "game/GameTypes.h"
 
-int main() {
-    using namespace QZ::App;
+namespace QZ::App {
+namespace {
+
+int Run(Options options) {
     TypeRegistry types;
     RegisterGameTypes(types);
-    const World world(types);
-    Service<ContentLibrary>().AddFolder(VORLUND_CONTENT_DIR);
-    return CheckContent() ? 0 : 1;
+    if (options.check) return CheckContent(types, options.content) ? 0 : 1;
+
+    std::optional<Replay> replay;
+    if (!options.replay.empty()) {
+        replay = Replay::Load(options.replay);
+    } else {
+        if (options.headless) replay = Replay::Parse("wait 5", "idle");
+        if (options.saveFolder.empty()) options.saveFolder = Device::UserDataFolder("zyrelstorm");
+        if (options.saveFolder.empty())
+            Log::Warning("There is no data folder: nothing will be saved");
+    }
+    Host host(types, options, replay);
+    host.Run();
+    const Outcome outcome = host.Finish();
+    fmt::print("{}\n", outcome.ToString());
+    return outcome.errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace QZ::App
+
+int main(int count, char** arguments) {
+    QZ::App::Options options{.content = VORLUND_CONTENT_DIR};
+    if (const std::optional<int> status = ParseOptions(count, arguments, options)) return *status;
+    try {
+        return QZ::App::Run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zyrelstorm: {}\n", error.what());
+        return 1;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
 namespace QZ::Vorlund::Engine {
@@ -56,6 +57,10 @@ Ray Camera::ViewportPointToRay(Vector2 point) const {
     }
     const Vector3 ahead = view.forward + aside * std::tan(fieldOfView * Deg2Rad / 2);
     return {view.position + ahead * nearClip, Normalized(ahead)};
+}
+
+Bitmap Camera::Render(Vector2Int size) const {
+    return Service<Graphics>().Capture(*this, size);
 }
 
 }  // namespace QZ::Vorlund::Engine

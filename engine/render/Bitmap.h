@@ -24,6 +24,7 @@ public:
     Vector2Int Size() const { return _size; }
     Pixel& At(int x, int y) { return _pixels[y * _size.x + x]; }
     Pixel At(int x, int y) const { return _pixels[y * _size.x + x]; }
+    std::span<Pixel> All() { return _pixels; }
     Pixel* Data() { return _pixels.data(); }
     const Pixel* Data() const { return _pixels.data(); }
 

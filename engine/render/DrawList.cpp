@@ -55,7 +55,7 @@ void DrawList::Add(Item item) {
     if (!view.Sees(item.bounds)) return;
     const Vector3 away = item.bounds.center - view.position;
     // A solid goes by its farthest corner, so that the ground comes after what stands on it.
-    const bool solid = item.mesh && item.material->blend == Blend::Opaque;
+    const bool solid = item.IsSolid();
     item.order = {!solid, solid ? Length(glm::abs(away) + item.bounds.extents) : -Length(away)};
     items.push_back(item);
 }

@@ -22,6 +22,8 @@ class DrawList {
 public:
     /// A section of a mesh, or else a run of `effectVertices`, three to a triangle.
     struct Item {
+        bool IsSolid() const { return mesh && material->blend == Blend::Opaque; }
+
         const Material* material = nullptr;
         Bounds bounds;
         Color tint = Colors::White;

@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include "engine/render/Graphics.h"
+
 namespace QZ::Vorlund::Engine {
 
 namespace {
@@ -24,6 +26,10 @@ int Screen::Height() {
 
 void Screen::SetSize(Vector2Int size) {
     Service<ScreenState>().size = glm::max(size, 1);
+}
+
+void Screen::Capture(const std::string& path) {
+    Service<Graphics>().CaptureScreen().SavePng(path);
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -51,6 +51,12 @@ bool Contains(const std::string& id) {
     return Service<Registry>().stringKeyBlackboards.Contains(id);
 }
 
+std::vector<std::string> Ids() {
+    std::vector<std::string> ids;
+    for (const auto& [id, blackboard] : Service<Registry>().stringKeyBlackboards) ids.push_back(id);
+    return ids;
+}
+
 std::optional<std::string> FindImportSource(const KeyRef& key) {
     for (const std::string& id : key->ImportableBlackboardIDs()) {
         if (Contains(id)) return id;

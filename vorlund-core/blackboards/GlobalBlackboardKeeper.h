@@ -15,6 +15,7 @@ Event<Ref<BlackboardKey>>& onBlackboardRemoved();
 
 bool Contains(const Ref<BlackboardKey>& key);
 bool Contains(const std::string& id);
+std::vector<std::string> Ids();
 /// The first of the key's importable ids that is registered.
 std::optional<std::string> FindImportSource(const KeyRef& key);
 

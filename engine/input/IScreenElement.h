@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace QZ::Vorlund::Engine {
+
+/// A component that gives its object a place on the screen, for a replay to look for and to tap.
+class IScreenElement {
+public:
+    virtual ~IScreenElement() = default;
+
+    /// In pixels, from the screen's bottom left corner.
+    virtual Rect ScreenRect() const = 0;
+    /// False while it is switched off, or faded out by a group above it.
+    virtual bool IsVisible() const = 0;
+};
+
+}  // namespace QZ::Vorlund::Engine
