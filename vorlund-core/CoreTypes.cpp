@@ -13,6 +13,9 @@
 #include "vorlund-core/sensing/SensingTypes.h"
 #include "vorlund-core/states/StateTypes.h"
 #include "vorlund-core/variables/VariableTypes.h"
+#include "vorlund-core/game-mode/GameModeTypes.h"
+#include "vorlund-core/registries/RegistryTypes.h"
+#include "vorlund-core/foundation/development/DevelopmentTypes.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -30,6 +33,9 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterActorTypes(types);
     RegisterPoolingTypes(types);
     RegisterStateTypes(types);
+    RegisterGameModeTypes(types);
+    RegisterRegistryTypes(types);
+    RegisterDevelopmentTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

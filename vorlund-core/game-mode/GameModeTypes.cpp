@@ -1,0 +1,20 @@
+#include "vorlund-core/game-mode/GameModeTypes.h"
+
+#include "vorlund-core/game-mode/GameModeGraphOwner.h"
+#include "vorlund-core/game-mode/GameModeLink.h"
+#include "vorlund-core/game-mode/GlobalCameraPointSetter.h"
+#include "vorlund-core/game-mode/SimplexGameModeBehaviourController.h"
+#include "vorlund-core/game-mode/VariableBlackboardInjector.h"
+#include "vorlund-core/game-mode/VariableBlackboardPusher.h"
+
+namespace QZ::Vorlund::Core {
+
+void RegisterGameModeTypes(TypeRegistry& types) {
+    types.Add<GameModeGraphOwner, GameModeBehaviour>();
+    types.Add<SimplexGameModeBehaviourController, GlobalCameraPointSetter>();
+    types.Add<SimplexGameModeBehaviour, ExampleSimplexGameModeBehaviour>();
+    types.Add<VariableBlackboardInjector>();
+    types.Add<VariableBlackboardPusher>();
+}
+
+}  // namespace QZ::Vorlund::Core

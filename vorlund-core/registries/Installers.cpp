@@ -1,0 +1,64 @@
+#include "vorlund-core/registries/Installers.h"
+
+#include "vorlund-core/foundation/time/TimeControl.h"
+#include "vorlund-core/registries/ModelRegistries.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+/// The context injects the installer's services later, once all of them are bound.
+void Plug(MonoInstaller& installer, const Ref<DiContainer>& container) {
+    installer.SetContainer(container);
+    installer.InstallBindings();
+}
+
+}  // namespace
+
+void MainInstaller::InstallBindings() {
+    Container()->BindSingle<TimeControl, ITimeControl, IInitializable, IDisposable>();
+}
+
+void ModelGameObjectRegistryInstaller::InstallBindings() {
+    Container()->BindSingle<ModelGameObjectRegistry, IModelGameObjectRegistry>();
+}
+
+void ModelActorRegistryInstaller::InstallBindings() {
+    Container()->BindSingle<ModelActorRegistry, IModelActorRegistry>();
+}
+
+void PluggableInstaller::Describe(TypeBuilder<PluggableInstaller> type) {
+    type.Base<MonoInstaller>().Field("_monoInstaller", &PluggableInstaller::_monoInstaller);
+}
+
+void PluggableInstaller::InstallBindings() {
+    if (_installing) return Log::Error("The pluggable installer lists itself", this);
+    const ScopedValue installing(_installing, true);
+    for (const Ref<MonoInstaller>& installer : _monoInstaller) Plug(*installer, Container());
+}
+
+void PluggableInstallerGroup::InstallBindings() {
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+        if (const auto installer = child->GetComponent<PluggableInstaller>()) {
+            Log::Info("Installing " + installer->Name());
+            Plug(*installer, Container());
+        }
+    }
+}
+
+void SceneContextAutoInstall::WhenCreated() {
+    const auto context = GetComponent<GameObjectContext>();
+    if (!context || context->IsInitialized()) return;
+    const Ref<SceneContext> sceneContext = SceneContext::Of(GetGameObject()->GetScene());
+    if (!sceneContext) return Log::Error("The scene has no context to install into", this);
+
+    if (!sceneContext->HasInstalled()) {
+        sceneContext->Install();
+        Log::Info(sceneContext->Container()->LogLabel());
+        Log::Info("Installed Self");
+    }
+    context->Install(sceneContext->Container());
+    context->Run();
+}
+
+}  // namespace QZ::Vorlund::Core
