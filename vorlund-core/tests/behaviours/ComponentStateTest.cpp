@@ -1,0 +1,71 @@
+#include "vorlund-core/behaviours/ComponentState.h"
+#include "vorlund-core/tests/support/CoreTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+/// Completes and cancels only when it is let.
+struct Door : ComponentState {
+    void OnStartActivate() override { story += "opening "; }
+    void OnActivate() override { story += "open "; }
+    void OnCancelActivate() override { story += "unopened "; }
+    void OnStartDeactivate() override { story += "closing "; }
+    void OnDeactivate() override { story += "closed "; }
+    void OnCancelDeactivate() override { story += "unclosed "; }
+    bool OnEvaluateActivate() override { return completes; }
+    bool OnEvaluateDeactivate() override { return completes; }
+    bool OnEvaluateCancelActivate() override { return cancels; }
+    bool OnEvaluateCancelDeactivate() override { return cancels; }
+
+    std::string story;
+    bool completes = false, cancels = false;
+};
+
+using ComponentStateTest = CoreTest;
+
+TEST_F(ComponentStateTest, ChangesAndCancellationsWaitForTheirEvaluations) {
+    // A and D are the requests; ! lets changes complete, and ? cancellations; a dot is a frame.
+    const struct { std::string_view script, story; bool activated, deactivated; } cases[] = {
+        {"!AD", "opening open heard closing closed ", false, true},
+        {"A..!..", "opening open heard ", true, false},
+        {"AD!.D?..", "opening unopened ", false, true},
+        {"AD.A!?..", "opening opening open heard ", true, false},
+        {"DA.?..", "closing unclosed ", true, false},
+        {"?D!A..", "closing unclosed opening open heard ", true, false},
+        {"?DA.", "closing unclosed opening ", false, false}};
+    for (const auto& [script, story, activated, deactivated] : cases) {
+        SCOPED_TRACE(std::string(script));
+        const auto door = CreateGameObject("Door")->AddComponent<Door>();
+        door->Initialize({});
+        door->onActivated.Add([door] { door->story += "heard "; });
+        for (const char step : script) {
+            if (step == 'A') door->Activate();
+            if (step == 'D') door->Deactivate();
+            if (step == '.') Step();
+            door->completes |= step == '!';
+            door->cancels |= step == '?';
+        }
+        EXPECT_EQ(door->story, story);
+        EXPECT_EQ(door->IsFullyActivated(), activated);
+        EXPECT_EQ(door->IsFullyDeactivated(), deactivated);
+        EXPECT_FALSE(door->IsCancellingActivating() || door->IsCancellingDeactivating());
+    }
+}
+
+TEST_F(ComponentStateTest, RepeatedRequestsAreRefusedAndAnEarlyOneOnlyReported) {
+    const auto door = CreateGameObject("Door")->AddComponent<Door>();
+    door->Activate();
+    door->Initialize({});
+    door->Activate();
+    door->CheckoutActivate();
+    door->Activate();
+    door->completes = true;
+    Step();
+    EXPECT_EQ(door->story, "opening open ");
+    EXPECT_THAT(TakeErrors(), ElementsAre("You must initialize first!", "Already Activating!", "You cannot activate something that is already active"));
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core

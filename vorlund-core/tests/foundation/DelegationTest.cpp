@@ -1,0 +1,102 @@
+#include "vorlund-core/foundation/signals/EventDelegationContainer.h"
+#include "vorlund-core/tests/support/CoreTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+class DelegationTest : public CoreTest {
+protected:
+    using Participant = GeneralEventDelegator<>;
+
+    DelegationTest() {
+        delegation->onStart.Add(Note("start"));
+        delegation->onComplete.Add(Note("complete"));
+        delegation->onCanceled.Add(Note("canceled"));
+        delegation->onAnyFinalize.Add(Note("final"));
+        for (Participant* participant : {&a, &b}) {
+            const std::string name = participant == &a ? "a " : "b ";
+            participant->onDelegationBegin.Add(Note(name + "begins"));
+            participant->onDelegationCompleted.Add(Note(name + "completed"));
+            participant->onDelegationCancelled.Add(Note(name + "cancelled"));
+            container->Register(participant);
+        }
+    }
+
+    Listener<> Note(std::string text) { return [this, text] { heard.push_back(text); }; }
+    std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+
+    std::vector<std::string> heard;
+    Participant a, b;
+    Ref<EventDelegationContainer<>> container = CreateAsset<EventDelegationContainer<>>();
+    Shared<EventDelegation<>> delegation = container->GetEventDelegation();
+};
+
+TEST_F(DelegationTest, CompletesOnceEveryParticipantStandsFinished) {
+    EXPECT_TRUE(container->Start());
+    EXPECT_THAT(Heard(), ElementsAre("a begins", "b begins", "start"));
+    container->UpdateDelegation(&a, true);
+    container->UpdateDelegation(&a, false);
+    container->UpdateDelegation(&b, true);
+    EXPECT_THAT(Heard(), IsEmpty());
+    container->UpdateDelegation(&a, true);
+    EXPECT_THAT(Heard(), ElementsAre("a completed", "b completed", "complete", "final"));
+    EXPECT_FALSE(container->IsDelegating());
+}
+
+TEST_F(DelegationTest, CancellingForgetsTheReports) {
+    container->Start();
+    container->UpdateDelegation(&a, true);
+    Heard();
+    EXPECT_TRUE(container->Cancel());
+    EXPECT_THAT(Heard(), ElementsAre("a cancelled", "b cancelled", "canceled", "final"));
+    container->Start();
+    container->UpdateDelegation(&b, true);
+    EXPECT_TRUE(container->IsDelegating());
+}
+
+TEST_F(DelegationTest, ReportsFromInsideTheBeginningCompleteItOnceAndBeforeTheStartEvent) {
+    a.onDelegationBegin.Add([&] { container->UpdateDelegation(&a, true); });
+    b.onDelegationBegin.Add([&] {
+        container->Unregister(&a);
+        container->UpdateDelegation(&b, true);
+    });
+    EXPECT_TRUE(container->Start());
+    EXPECT_THAT(Heard(), ElementsAre("a begins", "b begins", "b completed", "complete", "final", "start"));
+}
+
+TEST_F(DelegationTest, MisuseIsRefused) {
+    EXPECT_THROW(container->Register(&a), std::invalid_argument);
+    EXPECT_FALSE(container->Cancel());
+    container->UpdateDelegation(&a, true);
+    container->Start();
+    EXPECT_FALSE(container->Start());
+    container->SetEventDelegation(MakeShared<EventDelegation<>>());
+    EXPECT_TRUE(container->IsDelegating());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("you can cancel"), HasSubstr("cannot update"), HasSubstr("already running"), HasSubstr("override")));
+}
+
+class ScoreDelegation : public EventDelegationContainer<int> {};
+
+struct Scorer : Component {
+    static void Describe(TypeBuilder<Scorer> type) { type.Base<Component>().Field("delegator", &Scorer::delegator); }
+
+    GeneralEventDelegator<int> delegator;
+};
+
+TEST_F(DelegationTest, AnEmbeddedParticipantHearsTheStartArgument) {
+    types.Add<ScoreDelegation, Scorer>();
+    AddContent("signals/test.json", R"({"type": "ScoreDelegation", "name": "Score"})");
+    auto& delegator = LoadObject(R"({"components": [{"type": "Scorer", "delegator": "@signals/Score"}]})")->GetComponent<Scorer>()->delegator;
+    int completedWith = 0;
+    delegator.onDelegationCompleted.Add([&](int score) { completedWith = score; });
+    delegator.Register();
+    Content<ScoreDelegation>("@signals/Score")->Start(7);
+    EXPECT_EQ(completedWith, 0);
+    delegator.UpdateDelegation(true);
+    EXPECT_EQ(completedWith, 7);
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,105 @@
+#include "vorlund-core/foundation/collections/Pair.h"
+#include "vorlund-core/foundation/storage/LazyCloner.h"
+#include "vorlund-core/foundation/storage/StringRead.h"
+#include "vorlund-core/foundation/storage/VSerialization.h"
+#include "vorlund-core/tests/support/CoreTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+using StorageTest = CoreTest;
+
+struct Link {
+    static void Describe(TypeBuilder<Link> type) {
+        type.Field("place", &Link::place).Field("object", &Link::object).Field("next", &Link::next);
+    }
+
+    Vector3 place;
+    Ref<GameObject> object;
+    SharedList<Shared<Link>> next = MakeShared<std::vector<Shared<Link>>>();
+};
+
+struct Chain : Component {
+    static void Describe(TypeBuilder<Chain> type) {
+        type.Base<Component>().Field("length", &Chain::length).Field("first", &Chain::first);
+    }
+
+    int length = 0;
+    Shared<Link> first;
+};
+
+Shared<Link> TwoLinks() {
+    const auto first = MakeShared<Link>();
+    first->next->push_back(MakeShared<Link>(Vector3(0.1f), CreateGameObject("Post")));
+    return first;
+}
+
+void ExpectDeepCopy(const Shared<Link>& copy, const Shared<Link>& original) {
+    const Shared<Link> link = copy->next->at(0), source = original->next->at(0);
+    EXPECT_NE(link, source);
+    EXPECT_EQ(link->place, source->place);
+    EXPECT_EQ(link->object, source->object);
+}
+
+TEST_F(StorageTest, AStoredValueComesBackWithItsEngineObjects) {
+    const Shared<Link> original = TwoLinks();
+    ObjectList objects{CreateGameObject("Stale")};
+    std::string json;
+    VSerialization::PlexoSerialize(Any(original), objects, json);
+    EXPECT_THAT(objects, ElementsAre(Find("Post")));
+
+    Shared<Link> copy;
+    VSerialization::PlexoDeserialize(copy, objects, json);
+    EXPECT_ANY_THROW(VSerialization::PlexoDeserialize(copy, objects, "{"));
+    ExpectDeepCopy(copy, original);
+}
+
+TEST_F(StorageTest, ACloneIsDeepButSharesEngineObjects) {
+    const auto source = CreateGameObject("A")->AddComponent<Chain>();
+    const auto target = CreateGameObject("B")->AddComponent<Chain>();
+    source->length = 2;
+    source->first = TwoLinks();
+    ExpectDeepCopy(LazyCloner::CloneRecursively(Any(source->first)).As<Shared<Link>>(), source->first);
+    EXPECT_EQ(LazyCloner::CloneRecursively(Any(source)).Target(), source.Target());
+
+    LazyCloner::CopyEngineObject(source, target, TypeOf<Chain>());
+    EXPECT_EQ(target->length, 2);
+    ExpectDeepCopy(target->first, source->first);
+    EXPECT_THROW(LazyCloner::CopyEngineObject(source, Find("B"), TypeOf<Chain>()), std::runtime_error);
+}
+
+TEST_F(StorageTest, CloningACycleIsAnError) {
+    const Shared<Link> ring = TwoLinks();
+    ring->next->at(0)->next->push_back(ring);
+    EXPECT_THAT([&] { LazyCloner::CloneRecursively(Any(ring)); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Link could not be cloned!")));
+    ring->next->clear();
+}
+
+TEST(StringReadTest, ReadsBackWhatWasBuilt) {
+    using namespace StringRead;
+    const std::string record = ConstructFloat("speed", 2.5f) + "|flag*boss|" + ConstructBool("on", true) + "|" + ConstructInt("of*ten", -3) + "|" + ConstructString("name", "Zed");
+    EXPECT_EQ(record, "f*speed=2.5|flag*boss|b*on=True|i*of*ten=-3|s*name=Zed");
+
+    float speed = 0;
+    EXPECT_FALSE(GetFloat(record, "speed", speed));
+    EXPECT_TRUE(GetFloat("f*speed=1|" + record, "f*speed", speed));
+    EXPECT_EQ(speed, 2.5f);
+    EXPECT_EQ(GetAllFloats(record).At("speed"), 2.5f);
+    EXPECT_EQ(GetAllFloats(record).At("i*oten"), -3);
+    EXPECT_TRUE(GetAllBools(record).At("on"));
+    EXPECT_THAT(GetFlags(record), ElementsAre("boss"));
+    EXPECT_FALSE(ContainsFlag(record, "bos"));
+    EXPECT_EQ(GetAllTyped(record).size(), 4);
+    EXPECT_EQ(GetAllTyped(record).At("s*name"), "Zed");
+}
+
+TEST(StringReadTest, RefusesMalformedRecords) {
+    EXPECT_THROW(StringRead::GetAllInts("i*a"), std::out_of_range);
+    EXPECT_THROW(StringRead::GetAllInts("i*a=1.5"), std::invalid_argument);
+    EXPECT_THROW(StringRead::GetAllInts("i*a=1|i*a=2"), std::invalid_argument);
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core
