@@ -7,15 +7,15 @@
 #include "vorlund-core/blackboards/BlackboardTypes.h"
 #include "vorlund-core/blackboards/global/GlobalBlackboardTypes.h"
 #include "vorlund-core/foundation/FoundationTypes.h"
+#include "vorlund-core/foundation/development/DevelopmentTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
+#include "vorlund-core/game-mode/GameModeTypes.h"
 #include "vorlund-core/movement/MovementTypes.h"
 #include "vorlund-core/pooling/PoolingTypes.h"
+#include "vorlund-core/registries/RegistryTypes.h"
 #include "vorlund-core/sensing/SensingTypes.h"
 #include "vorlund-core/states/StateTypes.h"
 #include "vorlund-core/variables/VariableTypes.h"
-#include "vorlund-core/game-mode/GameModeTypes.h"
-#include "vorlund-core/registries/RegistryTypes.h"
-#include "vorlund-core/foundation/development/DevelopmentTypes.h"
 
 namespace QZ::Vorlund::Core {
 

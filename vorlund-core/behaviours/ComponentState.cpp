@@ -16,14 +16,24 @@ struct ComponentState::Rules {
 };
 
 const ComponentState::Rules ComponentState::Activation{
-    &ComponentState::OnStartActivate, &ComponentState::OnEvaluateActivate, &ComponentState::OnActivate,
-    &ComponentState::OnEvaluateCancelActivate, &ComponentState::OnCancelActivate, &ComponentState::onActivated,
-    "You cannot activate something that is already active", "Already Activating!"};
+    &ComponentState::OnStartActivate,
+    &ComponentState::OnEvaluateActivate,
+    &ComponentState::OnActivate,
+    &ComponentState::OnEvaluateCancelActivate,
+    &ComponentState::OnCancelActivate,
+    &ComponentState::onActivated,
+    "You cannot activate something that is already active",
+    "Already Activating!"};
 
 const ComponentState::Rules ComponentState::Deactivation{
-    &ComponentState::OnStartDeactivate, &ComponentState::OnEvaluateDeactivate, &ComponentState::OnDeactivate,
-    &ComponentState::OnEvaluateCancelDeactivate, &ComponentState::OnCancelDeactivate, &ComponentState::onDeactivated,
-    "You cannot deactivate something that is already INACTIVE", "Already Deactivating!"};
+    &ComponentState::OnStartDeactivate,
+    &ComponentState::OnEvaluateDeactivate,
+    &ComponentState::OnDeactivate,
+    &ComponentState::OnEvaluateCancelDeactivate,
+    &ComponentState::OnCancelDeactivate,
+    &ComponentState::onDeactivated,
+    "You cannot deactivate something that is already INACTIVE",
+    "Already Deactivating!"};
 
 void ComponentState::Describe(TypeBuilder<ComponentState> type) {
     type.Base<Component>()
@@ -33,7 +43,9 @@ void ComponentState::Describe(TypeBuilder<ComponentState> type) {
 }
 
 void ComponentState::Initialize(const Ref<IVariableBlackboard>& variableBlackboard) {
-    if (_isInitialized) return Log::Error("You are trying to initialize state that is already been initialized", this);
+    if (_isInitialized)
+        return Log::Error("You are trying to initialize state that is already been initialized",
+                          this);
     _variableBlackboard = variableBlackboard;
     OnInitialize();
     _isInitialized = true;
@@ -85,7 +97,8 @@ void ComponentState::Poll() {
 
 void ComponentState::UpdatePolling() {
     StaticUpdater::onUpdate().Remove(this, &ComponentState::Poll);
-    if (IsActivating() || IsDeactivating() || IsCancellingActivating() || IsCancellingDeactivating()) {
+    if (IsActivating() || IsDeactivating() || IsCancellingActivating() ||
+        IsCancellingDeactivating()) {
         StaticUpdater::onUpdate().Add(this, &ComponentState::Poll);
     }
 }

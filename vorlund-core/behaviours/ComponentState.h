@@ -59,7 +59,9 @@ private:
 
     static const Rules Activation, Deactivation;
 
-    Change& Opposite(const Change& change) { return &change == &_activation ? _deactivation : _activation; }
+    Change& Opposite(const Change& change) {
+        return &change == &_activation ? _deactivation : _activation;
+    }
     void Request(Change& change);
     void Complete(Change& change);
     void Cancel(Change& change);

@@ -18,8 +18,12 @@ void GameModeGraphOwner::OnGameModeGreet(bool) {
 
 void GameModeGraphOwner::Import(const Ref<CustomVariableKey<>>& key) {
     const std::optional<std::string> source = GlobalBlackboardKeeper::FindImportSource(key);
-    if (!source) return Log::Error("Couldn't find blackboards for " + KeyText(key) + " with any importable blackboard ids", this);
-    _blackboard->SetValueOrCreateNewAndSet(key, GlobalBlackboardKeeper::GetVariableBoxed(*source, key)->BoxedValue());
+    if (!source)
+        return Log::Error(
+            "Couldn't find blackboards for " + KeyText(key) + " with any importable blackboard ids",
+            this);
+    _blackboard->SetValueOrCreateNewAndSet(
+        key, GlobalBlackboardKeeper::GetVariableBoxed(*source, key)->BoxedValue());
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -46,7 +46,8 @@ void GameModeLink::Disconnect() {
 
 void GameModeLink::Replay(GameModeHooks& hooks, std::optional<GameModePhase> leftOut) const {
     for (const Connection& connection : std::vector(_connections)) {
-        if (connection.phase != leftOut && connection.flag && connection.flag->Value()) hooks.Receive(connection.phase, true);
+        if (connection.phase != leftOut && connection.flag && connection.flag->Value())
+            hooks.Receive(connection.phase, true);
     }
 }
 

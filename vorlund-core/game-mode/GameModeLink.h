@@ -35,8 +35,10 @@ private:
     };
 
     Ref<BlackboardKey> _gameModeBBKey;
-    Ref<boolCVK> _isGameModeInjectedCVK, _isGameModeInitializedCVK, _isGameModeGreetCVK, _isGameModeRunningCVK, _isGameModeEndedCVK;
-    Ref<EventSignalContainer<>> _injectedGameModeEvent, _initializeGameModeEvent, _greetGameModeEvent, _startGameModeEvent, _endGameModeEvent, _finalizeGameModeEvent;
+    Ref<boolCVK> _isGameModeInjectedCVK, _isGameModeInitializedCVK, _isGameModeGreetCVK,
+        _isGameModeRunningCVK, _isGameModeEndedCVK;
+    Ref<EventSignalContainer<>> _injectedGameModeEvent, _initializeGameModeEvent,
+        _greetGameModeEvent, _startGameModeEvent, _endGameModeEvent, _finalizeGameModeEvent;
     std::vector<Connection> _connections;
 };
 

@@ -15,7 +15,8 @@ BehaviourSet& Behaviours() {
 
 }  // namespace
 
-void SimplexGameModeBehaviourController::Describe(TypeBuilder<SimplexGameModeBehaviourController> type) {
+void SimplexGameModeBehaviourController::Describe(
+    TypeBuilder<SimplexGameModeBehaviourController> type) {
     using Self = SimplexGameModeBehaviourController;
     type.Base<NonPersistentSingleton<Self>>()
         .Base<GameModeLink>()
@@ -26,10 +27,12 @@ void SimplexGameModeBehaviourController::Describe(TypeBuilder<SimplexGameModeBeh
 }
 
 void SimplexGameModeBehaviourController::Register(const Ref<SimplexGameModeBehaviour>& behaviour) {
-    if (Behaviours().Add(behaviour) && IsInstanceReady()) Instance()->Replay(*behaviour, GameModePhase::Ending);
+    if (Behaviours().Add(behaviour) && IsInstanceReady())
+        Instance()->Replay(*behaviour, GameModePhase::Ending);
 }
 
-void SimplexGameModeBehaviourController::Unregister(const Ref<SimplexGameModeBehaviour>& behaviour) {
+void SimplexGameModeBehaviourController::Unregister(
+    const Ref<SimplexGameModeBehaviour>& behaviour) {
     Behaviours().Remove(behaviour);
 }
 

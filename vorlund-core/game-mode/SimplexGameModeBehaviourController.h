@@ -8,7 +8,10 @@ namespace QZ::Vorlund::Core {
 
 /// Forwards each phase to every listener, in the order in which they registered. The listeners
 /// belong to the world, so they can register before there is a controller, and outlive it.
-class SimplexGameModeBehaviourController : public NonPersistentSingleton<SimplexGameModeBehaviourController>, public GameModeLink, public virtual IActionKeyInvokable<> {
+class SimplexGameModeBehaviourController
+    : public NonPersistentSingleton<SimplexGameModeBehaviourController>,
+      public GameModeLink,
+      public virtual IActionKeyInvokable<> {
 public:
     static void Describe(TypeBuilder<SimplexGameModeBehaviourController> type);
 

@@ -17,7 +17,8 @@ void VariableBlackboardInjector::Inject() {
     for (const Ref<CustomVariableKey<>>& key : _injectedVariableKeys) {
         const Type type = key->ValueType();
         Any value(type, nullptr);
-        if (type.Kind() == TypeKind::Ref) type.WriteRef(value.Data(), _context->Container()->TryResolve(type.Element()).Target());
+        if (type.Kind() == TypeKind::Ref)
+            type.WriteRef(value.Data(), _context->Container()->TryResolve(type.Element()).Target());
         _baseVariableBlackboard->SetValueOrCreateNewAndSet(key, value);
     }
 }

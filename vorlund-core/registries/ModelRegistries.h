@@ -55,7 +55,8 @@ public:
         const Ref<Item> leaving = item;  // `item` may be an element of the list.
         if (Contains(type)) {
             std::vector<Ref<Item>>& items = *ListOf(type);
-            if (const auto found = std::ranges::find(items, item); found != items.end()) items.erase(found);
+            if (const auto found = std::ranges::find(items, item); found != items.end())
+                items.erase(found);
             if (items.empty()) _dictionary.Remove(type);
         }
         this->onUnregister.Raise(type, leaving);

@@ -13,7 +13,7 @@ public:
 /// A main behaviour whose variables others can read and write by key.
 class IVariableOwner {
 public:
-    using Key = const Ref<IVariableKeyProvider>&;
+    using Key = const KeyRef&;
 
     virtual ~IVariableOwner() = default;
     virtual Ref<IVariableOwnerType> OwnerType() const = 0;
@@ -21,7 +21,7 @@ public:
     virtual void SetVariableValue(Key key, const Any& value) = 0;
     virtual bool ContainsVariable(Key key) = 0;
 
-    Event<Ref<IVariableKeyProvider>> onVariableSetValue;
+    Event<KeyRef> onVariableSetValue;
 };
 
 /// `holder` is a scene object or a component. Both throw when it has no variable owner.

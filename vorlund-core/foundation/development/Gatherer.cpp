@@ -8,7 +8,9 @@ void PersistentObject::Describe(TypeBuilder<PersistentObject> type) {
     type.Base<Component>().RunsAt(-10001);
 }
 
-Ref<PersistentObject> PersistentObject::Instance() { return Service<SingletonSlot<PersistentObject>>().instance; }
+Ref<PersistentObject> PersistentObject::Instance() {
+    return Service<SingletonSlot<PersistentObject>>().instance;
+}
 
 void PersistentObject::WhenCreated() {
     if (Instance()) return Destroy(GetGameObject());
@@ -19,7 +21,8 @@ void PersistentObject::WhenCreated() {
 std::vector<Ref<GameObject>> Gatherer::GetAllGameObjects() {
     std::vector<Ref<GameObject>> objects;
     const auto gather = [&](const Ref<GameObject>& root) {
-        for (const auto& each : root->GetComponentsInChildren<Transform>(true)) objects.push_back(each->GetGameObject());
+        for (const auto& each : root->GetComponentsInChildren<Transform>(true))
+            objects.push_back(each->GetGameObject());
     };
 
     std::vector<Ref<Scene>> scenes = Service<SceneManager>().LoadedScenes();

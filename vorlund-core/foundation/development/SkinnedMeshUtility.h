@@ -10,9 +10,13 @@ namespace SkinnedMeshUtility {
 
 /// A copy of the renderer's object under the rig, bound to the bones below `rootBone`. A bone that
 /// the rig lacks stays empty. Without a root bone: an error, and nothing.
-Ref<GameObject> ProcessSkinnedMesh(const Ref<SkinnedMeshRenderer>& renderer, const Ref<Transform>& rootBone, const Ref<GameObject>& targetRig);
+Ref<GameObject> ProcessSkinnedMesh(const Ref<SkinnedMeshRenderer>& renderer,
+                                   const Ref<Transform>& rootBone,
+                                   const Ref<GameObject>& targetRig);
 /// The same for each skinned renderer in the active part of the subtree.
-std::vector<Ref<GameObject>> CreateSkinnedMeshFromMeshObject(const Ref<GameObject>& meshObject, const Ref<Transform>& rootBone, const Ref<GameObject>& targetRig);
+std::vector<Ref<GameObject>> CreateSkinnedMeshFromMeshObject(const Ref<GameObject>& meshObject,
+                                                             const Ref<Transform>& rootBone,
+                                                             const Ref<GameObject>& targetRig);
 
 }  // namespace SkinnedMeshUtility
 

@@ -2,7 +2,8 @@
 
 namespace QZ::Vorlund::Core {
 
-void KMechanicalExtension::AimAtTarget(const Ref<Rigidbody2D>& body, Vector2 target, float aimSpeed) {
+void KMechanicalExtension::AimAtTarget(const Ref<Rigidbody2D>& body, Vector2 target,
+                                       float aimSpeed) {
     const Vector2 way = target - Vector2(body->GetTransform()->Position());
     if (body->Rotation() >= 90) {
         body->SetRotation(-270);
@@ -13,17 +14,22 @@ void KMechanicalExtension::AimAtTarget(const Ref<Rigidbody2D>& body, Vector2 tar
     body->SetAngularVelocity(turn * Time::DeltaTime() * aimSpeed * 100);
 }
 
-void KMechanicalExtension::HomingMovement(const Ref<Rigidbody>& body, float selfSpeed, float speedUp, float directingSpeed, float speedFactor, float& gainedSpeed, const Ref<Transform>& target) {
+void KMechanicalExtension::HomingMovement(const Ref<Rigidbody>& body, float selfSpeed,
+                                          float speedUp, float directingSpeed, float speedFactor,
+                                          float& gainedSpeed, const Ref<Transform>& target) {
     if (!target) return;
     const float seconds = Time::DeltaTime();
     const Vector3 wanted = Normalized(target->Position() - body->Position());
-    const Vector3 direction = Normalized(Lerp(body->GetTransform()->Forward(), wanted, seconds * directingSpeed));
+    const Vector3 direction =
+        Normalized(Lerp(body->GetTransform()->Forward(), wanted, seconds * directingSpeed));
     gainedSpeed += seconds * speedUp;
-    KPhysicsExtension::MoveByVector(body, direction * (gainedSpeed + selfSpeed) * seconds * speedFactor);
+    KPhysicsExtension::MoveByVector(body,
+                                    direction * (gainedSpeed + selfSpeed) * seconds * speedFactor);
     body->MoveRotation(LookRotation(direction));
 }
 
-void KPhysicsExtension::AddForce(const Ref<Component>& component, Vector3 force, ForceMode forceMode) {
+void KPhysicsExtension::AddForce(const Ref<Component>& component, Vector3 force,
+                                 ForceMode forceMode) {
     if (const auto body = component.As<Rigidbody>()) {
         body->AddForce(force, forceMode);
     } else if (const auto addable = component.As<IForceAddable>()) {
@@ -35,7 +41,8 @@ void KPhysicsExtension::MoveByVector(const Ref<Rigidbody>& body, Vector3 vector)
     body->MovePosition(body->Position() + vector);
 }
 
-void KPhysicsExtension::ClampVelocity2D(const Ref<Rigidbody2D>& body, float maximumSpeed, float minimumSpeed) {
+void KPhysicsExtension::ClampVelocity2D(const Ref<Rigidbody2D>& body, float maximumSpeed,
+                                        float minimumSpeed) {
     Vector2 velocity = body->Velocity();
     if (Length(velocity) < minimumSpeed) velocity = Normalized(velocity) * minimumSpeed;
     body->SetVelocity(ClampMagnitude(velocity, maximumSpeed));

@@ -19,7 +19,9 @@ namespace KMechanicalExtension {
 /// Sets the angular velocity that turns the body's x axis towards the point.
 void AimAtTarget(const Ref<Rigidbody2D>& body, Vector2 target, float aimSpeed);
 /// `gainedSpeed` grows by `speedUp` each second. Does nothing without a target.
-void HomingMovement(const Ref<Rigidbody>& body, float selfSpeed, float speedUp, float directingSpeed, float speedFactor, float& gainedSpeed, const Ref<Transform>& target);
+void HomingMovement(const Ref<Rigidbody>& body, float selfSpeed, float speedUp,
+                    float directingSpeed, float speedFactor, float& gainedSpeed,
+                    const Ref<Transform>& target);
 
 }  // namespace KMechanicalExtension
 

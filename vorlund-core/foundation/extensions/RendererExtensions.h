@@ -22,7 +22,8 @@ inline void SetTwoPointLine(const Ref<LineRenderer>& line, Vector3 start, Vector
     line->SetPositions({start, end});
 }
 
-inline void SetDirectionLine(const Ref<LineRenderer>& line, Vector3 start, Vector3 direction, float length) {
+inline void SetDirectionLine(const Ref<LineRenderer>& line, Vector3 start, Vector3 direction,
+                             float length) {
     SetTwoPointLine(line, start, start + direction * length);
 }
 

@@ -13,7 +13,9 @@ Vector Normalize(Vector vector, float& magnitude) {
     return Normalized(vector);
 }
 
-inline Vector3 GetMidPoint(Vector3 start, Vector3 end) { return start + (end - start) / 2.0f; }
+inline Vector3 GetMidPoint(Vector3 start, Vector3 end) {
+    return start + (end - start) / 2.0f;
+}
 
 /// Not a number without points.
 inline Vector3 GetMidPoint(const std::vector<Vector3>& points) {

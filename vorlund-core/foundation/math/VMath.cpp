@@ -19,7 +19,8 @@ Vector3 Lead(Vector3 start, Vector3 velocity, Vector3 target, float speed) {
 
 }  // namespace
 
-bool VMath::CalculateTrajectory(Vector3 start, Vector3 end, float muzzleSpeed, float gravity, float& angle) {
+bool VMath::CalculateTrajectory(Vector3 start, Vector3 end, float muzzleSpeed, float gravity,
+                                float& angle) {
     const Vector3 way = end - start;
     const float rangeSquared = way.x * way.x + way.z * way.z;
     const float w = muzzleSpeed * muzzleSpeed;
@@ -32,11 +33,14 @@ bool VMath::CalculateTrajectory(Vector3 start, Vector3 end, float muzzleSpeed, f
     return true;
 }
 
-Vector3 VMath::CalculateMovingTargetProjectileAimPosition(Vector3 start, Vector3 targetVelocity, Vector3 target, float launchSpeed) {
+Vector3 VMath::CalculateMovingTargetProjectileAimPosition(Vector3 start, Vector3 targetVelocity,
+                                                          Vector3 target, float launchSpeed) {
     return Lead(start, targetVelocity, target, launchSpeed);
 }
 
-Vector3 VMath::CalculateMovingTargetProjectileAimPosition(Vector3 start, Vector3 targetVelocity, Vector3 target, float launchSpeed, float gravity) {
+Vector3 VMath::CalculateMovingTargetProjectileAimPosition(Vector3 start, Vector3 targetVelocity,
+                                                          Vector3 target, float launchSpeed,
+                                                          float gravity) {
     float angle = 0;
     CalculateTrajectory(start, target, launchSpeed, gravity, angle);
     float horizontalSpeed = std::cos(angle * Deg2Rad) * launchSpeed;
@@ -45,7 +49,8 @@ Vector3 VMath::CalculateMovingTargetProjectileAimPosition(Vector3 start, Vector3
     const Vector3 aim = Lead(start, targetVelocity, target, horizontalSpeed);
     CalculateTrajectory(start, aim, launchSpeed, gravity, angle);
     const Vector3 flat = VectorExtensions::WithY(Normalized(aim - start), 0);
-    const Vector3 pitched = flat * std::cos(angle * Deg2Rad) + Axis::Up * Length(flat) * std::sin(angle * Deg2Rad);
+    const Vector3 pitched =
+        flat * std::cos(angle * Deg2Rad) + Axis::Up * Length(flat) * std::sin(angle * Deg2Rad);
     return start + pitched * 5.0f;
 }
 
@@ -57,7 +62,8 @@ float VMath::CalculateMaxTrajectoryRange(float muzzleSpeed, float gravity) {
     return muzzleSpeed * muzzleSpeed / -gravity;
 }
 
-std::vector<Vector3> VMath::GetBallisticPath(Vector3 start, Vector3 forward, float speed, float timeStep, float gravity, float maxTime) {
+std::vector<Vector3> VMath::GetBallisticPath(Vector3 start, Vector3 forward, float speed,
+                                             float timeStep, float gravity, float maxTime) {
     const float flight = GetTimeOfFlight(speed, Angle(forward, Axis::Up) * Deg2Rad, 0, gravity);
     const float steps = std::min(maxTime, flight) / timeStep;
     if (!std::isfinite(steps) || steps <= 0) return {};
@@ -74,15 +80,18 @@ std::vector<Vector3> VMath::GetBallisticPath(Vector3 start, Vector3 forward, flo
 
 Vector3 VMath::GetHitPosition(Vector3 start, Vector3 forward, float speed) {
     constexpr float TimeStep = 0.35f, LongestFlight = 60;
-    const std::vector<Vector3> path = GetBallisticPath(start, forward, speed, TimeStep, Physics::Gravity().y, LongestFlight);
+    const std::vector<Vector3> path =
+        GetBallisticPath(start, forward, speed, TimeStep, Physics::Gravity().y, LongestFlight);
     for (std::size_t next = 1; next < path.size(); ++next) {
         const Vector3 segment = path[next] - path[next - 1];
-        if (const auto hit = Physics::Raycast({path[next - 1], segment}, Length(segment))) return hit->point;
+        if (const auto hit = Physics::Raycast({path[next - 1], segment}, Length(segment)))
+            return hit->point;
     }
     return {};
 }
 
-Vector3 VMath::RandomVector3(Vector2 xRange, Vector2 yRange, Vector2 zRange, const Ref<Transform>& transform) {
+Vector3 VMath::RandomVector3(Vector2 xRange, Vector2 yRange, Vector2 zRange,
+                             const Ref<Transform>& transform) {
     using VectorExtensions::GetRandomFloat;
     const Vector3 point{GetRandomFloat(xRange), GetRandomFloat(yRange), GetRandomFloat(zRange)};
     return transform ? transform->TransformPoint(point) : point;
@@ -93,8 +102,12 @@ Vector3 VMath::RandomVector3(const Bounds& bounds, const Ref<Transform>& transfo
     return transform ? transform->TransformPoint(point) : point;
 }
 
-float VMath::QuadriaticPlus(float a, float b, float c) { return (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a); }
+float VMath::QuadriaticPlus(float a, float b, float c) {
+    return (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+}
 
-float VMath::QuadriaticNeg(float a, float b, float c) { return (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a); }
+float VMath::QuadriaticNeg(float a, float b, float c) {
+    return (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
+}
 
 }  // namespace QZ::Vorlund::Core

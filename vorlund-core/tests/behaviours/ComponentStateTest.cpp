@@ -26,14 +26,16 @@ using ComponentStateTest = CoreTest;
 
 TEST_F(ComponentStateTest, ChangesAndCancellationsWaitForTheirEvaluations) {
     // A and D are the requests; ! lets changes complete, and ? cancellations; a dot is a frame.
-    const struct { std::string_view script, story; bool activated, deactivated; } cases[] = {
-        {"!AD", "opening open heard closing closed ", false, true},
-        {"A..!..", "opening open heard ", true, false},
-        {"AD!.D?..", "opening unopened ", false, true},
-        {"AD.A!?..", "opening opening open heard ", true, false},
-        {"DA.?..", "closing unclosed ", true, false},
-        {"?D!A..", "closing unclosed opening open heard ", true, false},
-        {"?DA.", "closing unclosed opening ", false, false}};
+    const struct {
+        std::string_view script, story;
+        bool activated, deactivated;
+    } cases[] = {{"!AD", "opening open heard closing closed ", false, true},
+                 {"A..!..", "opening open heard ", true, false},
+                 {"AD!.D?..", "opening unopened ", false, true},
+                 {"AD.A!?..", "opening opening open heard ", true, false},
+                 {"DA.?..", "closing unclosed ", true, false},
+                 {"?D!A..", "closing unclosed opening open heard ", true, false},
+                 {"?DA.", "closing unclosed opening ", false, false}};
     for (const auto& [script, story, activated, deactivated] : cases) {
         SCOPED_TRACE(std::string(script));
         const auto door = CreateGameObject("Door")->AddComponent<Door>();
@@ -63,7 +65,8 @@ TEST_F(ComponentStateTest, RepeatedRequestsAreRefusedAndAnEarlyOneOnlyReported) 
     door->completes = true;
     Step();
     EXPECT_EQ(door->story, "opening open ");
-    EXPECT_THAT(TakeErrors(), ElementsAre("You must initialize first!", "Already Activating!", "You cannot activate something that is already active"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("You must initialize first!", "Already Activating!",
+                                          "You cannot activate something that is already active"));
 }
 
 }  // namespace

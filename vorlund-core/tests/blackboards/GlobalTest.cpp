@@ -29,23 +29,32 @@ protected:
     }
 
     /// An object that registers a blackboard, or with "Entry" for a kind, one that adds to it.
-    static std::string Board(const std::string& name, const std::string& variables, const std::string& fields = "", const std::string& kind = "") {
+    static std::string Board(const std::string& name, const std::string& variables,
+                             const std::string& fields = "", const std::string& kind = "") {
         return fmt::format(R"({{"name": "{}", "components": [
             {{"type": "VariableBlackboard", "_dictionary": {{{}}}}},
             {{"type": "GlobalVariableBlackboard{}", "_context": "#Context", "_variableBlackboard": "#self", {}}}]}})",
-            name, variables, kind, fields.empty() ? R"("_blackboardKey": "@keys/Player")" : fields);
+                           name, variables, kind,
+                           fields.empty() ? R"("_blackboardKey": "@keys/Player")" : fields);
     }
 
     void Load(const std::string& objects, const std::string& installers = "") {
-        LoadObjects(R"([{"name": "Context", "components": [{"type": "GlobalBlackboardContainerInstaller"},
-            {"type": "SceneContext", "installers": [)" + installers + "]}]}, " + objects + "]");
+        LoadObjects(
+            R"([{"name": "Context", "components": [{"type": "GlobalBlackboardContainerInstaller"},
+            {"type": "SceneContext", "installers": [)" +
+            installers + "]}]}, " + objects + "]");
     }
 
     Ref<DiContainer> Services() { return Find<Context>("Context")->Container(); }
     auto Runtime() { return Services()->Resolve<IModelGlobalRuntimeBlackboardContainer>(); }
     auto Persistent() { return Services()->Resolve<IModelGlobalPersistentBlackboardContainer>(); }
     Ref<BlackboardKey> Player() { return Content<BlackboardKey>("@keys/Player"); }
-    Var<int> Number(const std::string& id) { return Find<IVariableBlackboard>("Board")->StringKeyDictionary().At(id).As<IVariable<int>>(); }
+    Var<int> Number(const std::string& id) {
+        return Find<IVariableBlackboard>("Board")
+            ->StringKeyDictionary()
+            .At(id)
+            .As<IVariable<int>>();
+    }
 
     TemporaryFolder folder;
 };
@@ -53,15 +62,32 @@ protected:
 TEST_F(GlobalTest, AFreshRunReadsBackEveryStorableKindOfValueExactly) {
     const auto values = [] {
         return std::vector<Any>{
-            Any(true), Any(-2'147'483'647), Any(0.1f), Any(1e-42f), Any(std::numeric_limits<float>::infinity()), Any(1.0 / 3), Any("\"Zed\"\n\\ é"),
-            Any(Vector2(1 / 3.0f, 2)), Any(Vector3(16'777'216, 1e-7f, -3)), Any(Vector4(0.7f)), Any(Euler(1, 2, 3)), Any(Color{0.1f, 0.2f, 3, 0.4f}),
-            Any(Rect{1, 2, 3, 4}), Any(Bounds{Vector3(1), Vector3(2)}), Any(Ray{Vector3(1), Vector3(2)}), Any(Keyframe{1, 2, 3, 4}), Any(LayerMask{5}),
-            Any(MakeShared<std::vector<Vector3>>(2, Vector3(0.3f))), Any(MakeShared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 0.3f)))};
+            Any(true),
+            Any(-2'147'483'647),
+            Any(0.1f),
+            Any(1e-42f),
+            Any(std::numeric_limits<float>::infinity()),
+            Any(1.0 / 3),
+            Any("\"Zed\"\n\\ é"),
+            Any(Vector2(1 / 3.0f, 2)),
+            Any(Vector3(16'777'216, 1e-7f, -3)),
+            Any(Vector4(0.7f)),
+            Any(Euler(1, 2, 3)),
+            Any(Color{0.1f, 0.2f, 3, 0.4f}),
+            Any(Rect{1, 2, 3, 4}),
+            Any(Bounds{Vector3(1), Vector3(2)}),
+            Any(Ray{Vector3(1), Vector3(2)}),
+            Any(Keyframe{1, 2, 3, 4}),
+            Any(LayerMask{5}),
+            Any(MakeShared<std::vector<Vector3>>(2, Vector3(0.3f))),
+            Any(MakeShared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 0.3f)))};
     }();
     const auto start = [&](bool blank) {
         Load(Board("Board", ""));
         for (int id = 0; const Any& value : values) {
-            Find<IVariableBlackboard>("Board")->CreateAdd(std::to_string(id++), value.GetType(), blank ? Any(value.GetType(), nullptr) : value);
+            Find<IVariableBlackboard>("Board")->CreateAdd(
+                std::to_string(id++), value.GetType(),
+                blank ? Any(value.GetType(), nullptr) : value);
         }
     };
     start(false);
@@ -76,8 +102,12 @@ TEST_F(GlobalTest, AFreshRunReadsBackEveryStorableKindOfValueExactly) {
     for (std::size_t id = 0; id < values.size(); ++id) {
         const Any value = read[id]->BoxedValue();
         const Type type = value.GetType();
-        const auto held = [&](const Any& any) { return type.IsReference() ? static_cast<const SharedBase*>(any.Data())->Address() : any.Data(); };
-        EXPECT_TRUE(!value.IsNull() && type.Pointee().Equal(held(value), held(values[id]))) << type.Name();
+        const auto held = [&](const Any& any) {
+            return type.IsReference() ? static_cast<const SharedBase*>(any.Data())->Address()
+                                      : any.Data();
+        };
+        EXPECT_TRUE(!value.IsNull() && type.Pointee().Equal(held(value), held(values[id])))
+            << type.Name();
     }
 }
 
@@ -97,11 +127,15 @@ TEST_F(GlobalTest, WhatIsMissingOrOfAnotherTypeStaysAndTheRestLoadsWithoutEvents
 }
 
 TEST_F(GlobalTest, EngineObjectsAndBlackboardsThatDoNotPersistAreLeftOut) {
-    Load(Board("Board", R"("@keys/Home": "#self", "@keys/Pets": ["#Other"])") + "," + Board("Other", R"("@keys/Coins": 1)", R"("_blackboardKey": "@keys/Session")"));
+    Load(Board("Board", R"("@keys/Home": "#self", "@keys/Pets": ["#Other"])") + "," +
+         Board("Other", R"("@keys/Coins": 1)", R"("_blackboardKey": "@keys/Session")"));
     Persistent()->WriteToFile();
-    EXPECT_THAT(folder.Read(SaveFile), AllOf(HasSubstr("Player_Pets"), Not(HasSubstr("Home")), Not(HasSubstr("Session"))));
+    EXPECT_THAT(folder.Read(SaveFile),
+                AllOf(HasSubstr("Player_Pets"), Not(HasSubstr("Home")), Not(HasSubstr("Session"))));
     Persistent()->ReadFromFile();
-    EXPECT_THAT(*Persistent()->GetVariable(Player(), Content<ListGameObjectCVK>("@keys/Pets"))->Value(), ElementsAre(Find("Other")));
+    EXPECT_THAT(
+        *Persistent()->GetVariable(Player(), Content<ListGameObjectCVK>("@keys/Pets"))->Value(),
+        ElementsAre(Find("Other")));
 }
 
 TEST_F(GlobalTest, AnUnreadableFileIsReportedAndItsBytesAreKept) {
@@ -118,7 +152,10 @@ TEST_F(GlobalTest, AnUnreadableFileIsReportedAndItsBytesAreKept) {
 TEST_F(GlobalTest, ADestroyedComponentUnregistersExactlyWhatItRegistered) {
     for (const bool runtimeIsTaken : {true, false}) {
         Boot();
-        Load(Board("First", "", fmt::format(R"("_blackboardKey": "@keys/Player", "_addTo{}": false)", runtimeIsTaken ? "Persistent" : "Runtime")) + "," + Board("Second", ""));
+        Load(Board("First", "",
+                   fmt::format(R"("_blackboardKey": "@keys/Player", "_addTo{}": false)",
+                               runtimeIsTaken ? "Persistent" : "Runtime")) +
+             "," + Board("Second", ""));
         EXPECT_THAT(TakeErrors(), ElementsAre("Blackboard with id -> Player already exists!"));
         Ref<IGlobalBlackboardContainer> taken = Runtime(), own = Persistent();
         if (!runtimeIsTaken) std::swap(taken, own);
@@ -131,8 +168,10 @@ TEST_F(GlobalTest, ADestroyedComponentUnregistersExactlyWhatItRegistered) {
 }
 
 TEST_F(GlobalTest, AnEntryAddsItsValuesAndLeavesUnlessItsBlackboardIsMissing) {
-    Load(Board("Entry", R"("@keys/Coins": 5, "@keys/Level": 3)", "", "Entry") + "," + Board("Board", R"("@keys/Coins": 1)") + "," +
-             Board("Lost", "", R"("_blackboardKey": "@keys/Session")", "Entry"), R"("#Entry", "#Lost")");
+    Load(Board("Entry", R"("@keys/Coins": 5, "@keys/Level": 3)", "", "Entry") + "," +
+             Board("Board", R"("@keys/Coins": 1)") + "," +
+             Board("Lost", "", R"("_blackboardKey": "@keys/Session")", "Entry"),
+         R"("#Entry", "#Lost")");
     Step();
     EXPECT_EQ(Number("Coins")->Value(), 5);
     EXPECT_EQ(Number("Level")->Value(), 3);
@@ -142,12 +181,15 @@ TEST_F(GlobalTest, AnEntryAddsItsValuesAndLeavesUnlessItsBlackboardIsMissing) {
 }
 
 TEST_F(GlobalTest, APusherCopiesIntoTheBlackboardThatIsBoundAsAService) {
-    Load(R"({"name": "Board", "components": [{"type": "VariableBlackboard", "_dictionary": {"@keys/Coins": 1}},
+    Load(
+        R"({"name": "Board", "components": [{"type": "VariableBlackboard", "_dictionary": {"@keys/Coins": 1}},
                 {"type": "CustomVariableBlackboardInstaller", "_variableBlackboard": "#self"}]},
             {"name": "Gift", "components": [{"type": "VariableBlackboard", "_dictionary": {"@keys/Coins": 9, "@keys/Level": 2}},
-                {"type": "CustomVariableBlackboardPusher", "_variableBlackboard": "#self"}]})", R"("#Board")");
+                {"type": "CustomVariableBlackboardPusher", "_variableBlackboard": "#self"}]})",
+        R"("#Board")");
     const Var<int> coins = Number("Coins");
-    Find<CustomVariableBlackboardPusher>("Gift")->Push(Services()->Resolve<ICustomVariableBlackboard>());
+    Find<CustomVariableBlackboardPusher>("Gift")->Push(
+        Services()->Resolve<ICustomVariableBlackboard>());
     EXPECT_EQ(coins->Value(), 9);
     EXPECT_EQ(Number("Level")->Value(), 2);
 }

@@ -19,7 +19,10 @@ constexpr auto IsEven = [](int number) { return number % 2 == 0; };
 TEST_F(CollectionsTest, RemovingWhileWalkingMissesNoNeighbour) {
     const Delegate<void(Numbers*, Listener<int>)> walks[] = {
         [](Numbers* list, Listener<int> tell) { RemoveIfAndDo(*list, IsEven, tell); },
-        [](Numbers* list, Listener<int> tell) { DoAndRemoveIf(*list, [](int) {}, tell, IsEven); },
+        [](Numbers* list, Listener<int> tell) {
+            DoAndRemoveIf(
+                *list, [](int) {}, tell, IsEven);
+        },
         [](Numbers* list, Listener<int> tell) {
             IterateRemovalDo(*list, IsEven, [&](int item) { tell(item), std::erase(*list, item); });
         },
@@ -74,7 +77,8 @@ TEST_F(CollectionsTest, PositionsAndCopies) {
 
     std::string pairs;
     Numbers loop{8, 9};
-    DoDependentLoopAction(loop, list, [&](int a, int b, auto&&...) { pairs += fmt::format("{}{} ", a, b); });
+    DoDependentLoopAction(loop, list,
+                          [&](int a, int b, auto&&...) { pairs += fmt::format("{}{} ", a, b); });
     EXPECT_EQ(pairs, "80 90 81 95 ");
     RandomizeListOrder(list, 20);
     EXPECT_THAT(list, testing::UnorderedElementsAre(0, 0, 1, 5));
@@ -92,7 +96,8 @@ TEST_F(CollectionsTest, ListCastsLeaveGapsAndDictionaryCastsFail) {
     ASSERT_TRUE(TryGetAndAdd(components, object));
     const std::vector<Ref<Object>> objects{object, components[0]};
     EXPECT_THAT(CastToCollection<Transform>(objects), ElementsAre(nullptr, object->GetTransform()));
-    EXPECT_THAT(*TempListExtension::GetOrAssignIfNullFrom<GameObject>({}, objects), ElementsAre(object, nullptr));
+    EXPECT_THAT(*TempListExtension::GetOrAssignIfNullFrom<GameObject>({}, objects),
+                ElementsAre(object, nullptr));
 
     const OrderedMap<int, Ref<Object>> map{{1, object}};
     EXPECT_EQ((GetDictionaryAs<int, Ref<GameObject>>(map).At(1)), object);
@@ -103,7 +108,8 @@ TEST_F(CollectionsTest, AKeyGoesWithItsLastValue) {
     OrderedMap<int, Numbers> lists;
     OrderedMap<int, OrderedSet<int>> sets;
     for (const int value : {7, 7}) AddOrCreate(lists, 1, value), AddOrCreate(sets, 1, value);
-    for (const int value : {8, 7}) DecreaseOrRemove(lists, 1, value), DecreaseOrRemove(sets, 1, value);
+    for (const int value : {8, 7})
+        DecreaseOrRemove(lists, 1, value), DecreaseOrRemove(sets, 1, value);
     EXPECT_THAT(lists.At(1), ElementsAre(7));
     EXPECT_TRUE(NotContainsKey(sets, 1));
 
@@ -129,8 +135,10 @@ TEST_F(CollectionsTest, KeyGroupsMatchByTheirMembers) {
 TEST_F(CollectionsTest, ACallbackedListTellsOfChangesOnceTheyAreMade) {
     CallbackedList<int> list;
     std::string heard;
-    list.onGroupElementAdded.Add([&](int item) { heard += fmt::format("+{}/{} ", item, list.Count()); });
-    list.onGroupElementRemoved.Add([&](int item) { heard += fmt::format("-{}/{} ", item, list.Count()); });
+    list.onGroupElementAdded.Add(
+        [&](int item) { heard += fmt::format("+{}/{} ", item, list.Count()); });
+    list.onGroupElementRemoved.Add(
+        [&](int item) { heard += fmt::format("-{}/{} ", item, list.Count()); });
     list.onGroupCleared.Add([&] { heard += "cleared"; });
     list.Add(5);
     list.Insert(0, 6);

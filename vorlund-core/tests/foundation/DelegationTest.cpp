@@ -23,7 +23,9 @@ protected:
         }
     }
 
-    Listener<> Note(std::string text) { return [this, text] { heard.push_back(text); }; }
+    Listener<> Note(std::string text) {
+        return [this, text] { heard.push_back(text); };
+    }
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
 
     std::vector<std::string> heard;
@@ -62,7 +64,8 @@ TEST_F(DelegationTest, ReportsFromInsideTheBeginningCompleteItOnceAndBeforeTheSt
         container->UpdateDelegation(&b, true);
     });
     EXPECT_TRUE(container->Start());
-    EXPECT_THAT(Heard(), ElementsAre("a begins", "b begins", "b completed", "complete", "final", "start"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("a begins", "b begins", "b completed", "complete", "final", "start"));
 }
 
 TEST_F(DelegationTest, MisuseIsRefused) {
@@ -73,13 +76,16 @@ TEST_F(DelegationTest, MisuseIsRefused) {
     EXPECT_FALSE(container->Start());
     container->SetEventDelegation(MakeShared<EventDelegation<>>());
     EXPECT_TRUE(container->IsDelegating());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("you can cancel"), HasSubstr("cannot update"), HasSubstr("already running"), HasSubstr("override")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("you can cancel"), HasSubstr("cannot update"),
+                                          HasSubstr("already running"), HasSubstr("override")));
 }
 
 class ScoreDelegation : public EventDelegationContainer<int> {};
 
 struct Scorer : Component {
-    static void Describe(TypeBuilder<Scorer> type) { type.Base<Component>().Field("delegator", &Scorer::delegator); }
+    static void Describe(TypeBuilder<Scorer> type) {
+        type.Base<Component>().Field("delegator", &Scorer::delegator);
+    }
 
     GeneralEventDelegator<int> delegator;
 };
@@ -87,7 +93,10 @@ struct Scorer : Component {
 TEST_F(DelegationTest, AnEmbeddedParticipantHearsTheStartArgument) {
     types.Add<ScoreDelegation, Scorer>();
     AddContent("signals/test.json", R"({"type": "ScoreDelegation", "name": "Score"})");
-    auto& delegator = LoadObject(R"({"components": [{"type": "Scorer", "delegator": "@signals/Score"}]})")->GetComponent<Scorer>()->delegator;
+    auto& delegator =
+        LoadObject(R"({"components": [{"type": "Scorer", "delegator": "@signals/Score"}]})")
+            ->GetComponent<Scorer>()
+            ->delegator;
     int completedWith = 0;
     delegator.onDelegationCompleted.Add([&](int score) { completedWith = score; });
     delegator.Register();

@@ -23,7 +23,8 @@ TEST_F(ExtensionsTest, AColliderStandsForTheEndOfItsPointerChain) {
         {"name": "Body", "components": [{"type": "SphereCollider"}], "children": [
             {"name": "Loop", "components": [{"type": "TransformPointer", "_pointedTransform": "#self"}]}]}])");
     for (const char* part : {"Hand", "Body"}) {
-        EXPECT_EQ(KColliderExtension::GetPointedRootTransform(Find<Collider>(part)), Find<Transform>("Body"));
+        EXPECT_EQ(KColliderExtension::GetPointedRootTransform(Find<Collider>(part)),
+                  Find<Transform>("Body"));
     }
     EXPECT_EQ(GetMainComponent<Collider>(Find("Hand")), Find<Collider>("Body"));
     EXPECT_EQ(GetMainGameObject(Find("Body/Loop")), Find("Body/Loop"));
@@ -37,7 +38,8 @@ TEST_F(ExtensionsTest, OnlyTheSearchByNameSeesItsRootAndInactiveObjects) {
     const Ref<Transform> top = root->GetTransform(), twin = Find<Transform>("Root/Twin");
     EXPECT_EQ(FindInChildren(top, "Root"), top);
     EXPECT_EQ(FindInChildren(top, "Twin"), Find<Transform>("Root/Off/Twin"));
-    EXPECT_THAT(GetComponentsInChildrenIgnoreSelf<Transform>(top), ElementsAre(twin, twin->Find("Leaf")));
+    EXPECT_THAT(GetComponentsInChildrenIgnoreSelf<Transform>(top),
+                ElementsAre(twin, twin->Find("Leaf")));
     EXPECT_THAT(GetComponentsInFirstChildren<Transform>(top), ElementsAre(top->Find("Off"), twin));
     EXPECT_TRUE(HasChild(root, Find("Root/Twin/Leaf")));
     EXPECT_FALSE(HasChild(root, root) || HasChild(root, Find("Root/Off")));
@@ -71,15 +73,21 @@ TEST_F(ExtensionsTest, Texts) {
     EXPECT_THROW(KStringExtension::GetFriendlyWord(""), std::invalid_argument);
     EXPECT_EQ(KStringExtension::CombineWithSeparator({"", "b", "c"}, "-"), "-b-c");
     EXPECT_EQ(TimeExtension::GetTimeDifference(0), "");
-    for (const auto& [days, text] : {std::pair(1.5, "1 day ago"), {30.5, "30 days ago"}, {40, "1 months ago"}, {400, "1 year ago"}, {800, "2 years ago"}}) {
-        EXPECT_EQ(TimeExtension::GetTimeDifference(TimeExtension::GetTime() - days * 86'400'000), text);
+    for (const auto& [days, text] : {std::pair(1.5, "1 day ago"),
+                                     {30.5, "30 days ago"},
+                                     {40, "1 months ago"},
+                                     {400, "1 year ago"},
+                                     {800, "2 years ago"}}) {
+        EXPECT_EQ(TimeExtension::GetTimeDifference(TimeExtension::GetTime() - days * 86'400'000),
+                  text);
     }
 }
 
 TEST_F(ExtensionsTest, APointOutOfBoundsIsOutsideOnEveryAxisAndOnEitherSide) {
     OrderedSet<float> sides;
     for (int draw = 0; draw < 20; ++draw) {
-        const Vector3 point = KBoundsExtension::GetRandomPointOutOfBounds({{}, Vector3(1)}, -3, 3, 0, 0, -3, 3);
+        const Vector3 point =
+            KBoundsExtension::GetRandomPointOutOfBounds({{}, Vector3(1)}, -3, 3, 0, 0, -3, 3);
         EXPECT_GE(std::min(std::abs(point.x), std::abs(point.z)), 1);
         EXPECT_EQ(std::abs(point.y), 1);
         sides.Add(point.y);

@@ -18,21 +18,28 @@ TEST_F(FoundationMathTest, ClockwiseIsTheWayThatRotateTurns) {
         for (const float angle : {10.0f, 90.0f, 250.0f}) {
             const Vector3 turned = Rotate(Axis::Right, normal, angle);
             EXPECT_NEAR(ClockwiseRadians3D(Axis::Right, turned, normal) * Rad2Deg, angle, 0.01f);
-            EXPECT_NEAR(CounterClockwiseRadians3D(Axis::Right, turned, normal) * Rad2Deg, 360 - angle, 0.01f);
+            EXPECT_NEAR(CounterClockwiseRadians3D(Axis::Right, turned, normal) * Rad2Deg,
+                        360 - angle, 0.01f);
         }
     }
 }
 
 TEST_F(FoundationMathTest, AClampedTurnStaysJustInsideItsArc) {
-    const struct { float current, desired, allowed; } cases[] = {
+    const struct {
+        float current, desired, allowed;
+    } cases[] = {
         {0, 120, 89.99f}, {0, -10, 0}, {30, 20, 20}, {30, -50, -29.99f}, {100, 5, -10.01f}};
     for (const auto& [current, desired, allowed] : cases) {
-        EXPECT_NEAR(GetClampedRotationAngle(Rotate(Axis::Right, Axis::Up, current), desired, Axis::Right, Axis::Back, Axis::Up), allowed, 0.002f) << current << " by " << desired;
+        EXPECT_NEAR(GetClampedRotationAngle(Rotate(Axis::Right, Axis::Up, current), desired,
+                                            Axis::Right, Axis::Back, Axis::Up),
+                    allowed, 0.002f)
+            << current << " by " << desired;
     }
 }
 
 TEST_F(FoundationMathTest, AMatrixComesApartAndPointsAreMeasuredWhateverHoldsThem) {
-    const auto object = LoadObject(R"({"position": [3, 0, 4], "rotation": [10, 20, 30], "scale": [2, 3, 4]})");
+    const auto object =
+        LoadObject(R"({"position": [3, 0, 4], "rotation": [10, 20, 30], "scale": [2, 3, 4]})");
     const Ref<Transform> transform = object->GetTransform();
     const Matrix4x4 matrix = transform->LocalToWorldMatrix();
     EXPECT_THAT(KMatrixExtensions::ExtractPosition(matrix), IsNear({3, 0, 4}));
@@ -40,14 +47,18 @@ TEST_F(FoundationMathTest, AMatrixComesApartAndPointsAreMeasuredWhateverHoldsThe
     EXPECT_THAT(EulerAngles(KMatrixExtensions::ExtractRotation(matrix)), IsNear({10, 20, 30}));
     EXPECT_EQ(DistanceTo(Ref<Component>(transform), Vector3()), 5);
     EXPECT_EQ(DirectionTo(transform, transform), Vector3());
-    EXPECT_THAT(QWVectorMath::GetMidPoint(std::vector<Ref<GameObject>>{object, nullptr, CreateGameObject("")}), IsNear({1.5f, 0, 2}));
+    EXPECT_THAT(QWVectorMath::GetMidPoint(
+                    std::vector<Ref<GameObject>>{object, nullptr, CreateGameObject("")}),
+                IsNear({1.5f, 0, 2}));
 }
 
 TEST_F(FoundationMathTest, EveryLaunchVelocityHitsItsTargetUnderSlantedGravity) {
     const Vector3 start{1, 2, 3}, target{9, 3, -2}, gravity{1, -9, 2};
     const auto [low, high] = HitTargetBySpeed(start, target, gravity, 15);
-    for (const Vector3& velocity : {low, high, HitTargetAtTime(start, target, gravity, 2), HitTargetByAngle(start, target, gravity, 50)}) {
-        const float time = Length(GetHorizontalVector(target - start, gravity)) / Length(GetHorizontalVector(velocity, gravity));
+    for (const Vector3& velocity : {low, high, HitTargetAtTime(start, target, gravity, 2),
+                                    HitTargetByAngle(start, target, gravity, 50)}) {
+        const float time = Length(GetHorizontalVector(target - start, gravity)) /
+                           Length(GetHorizontalVector(velocity, gravity));
         EXPECT_THAT(start + velocity * time + gravity * time * time / 2.0f, IsNear(target));
     }
     EXPECT_GT(high.y, low.y);
@@ -58,27 +69,33 @@ TEST_F(FoundationMathTest, TargetsOutOfReach) {
     float angle = 0;
     EXPECT_FALSE(VMath::CalculateTrajectory({}, {0, 0, 100}, 10, -10, angle));
     EXPECT_EQ(angle, -45);
-    EXPECT_THAT(HitTargetBySpeed({}, {0, 0, 100}, {0, -10, 0}, 10), testing::Each(IsNear({0, 7.071f, 7.071f})));
+    EXPECT_THAT(HitTargetBySpeed({}, {0, 0, 100}, {0, -10, 0}, 10),
+                testing::Each(IsNear({0, 7.071f, 7.071f})));
     EXPECT_EQ(HitTargetByAngle({}, {0, 5, 1}, {0, -10, 0}, 45), Vector3());
 }
 
 TEST_F(FoundationMathTest, AimingLeadsTheTargetAndPitchesAlikeInEveryDirection) {
-    EXPECT_THAT(VMath::CalculateMovingTargetProjectileAimPosition({}, {0, 0, 2}, {0, 0, 10}, 10), IsNear({0, 0, 12.4f}));
+    EXPECT_THAT(VMath::CalculateMovingTargetProjectileAimPosition({}, {0, 0, 2}, {0, 0, 10}, 10),
+                IsNear({0, 0, 12.4f}));
     for (const Vector3& direction : {Axis::Forward, Axis::Back, Axis::Right}) {
         // The range at 15 degrees is half the greatest.
-        EXPECT_THAT(VMath::CalculateMovingTargetProjectileAimPosition({}, {}, direction * 5.0f, 10, 10), IsNear(direction * 4.830f + Axis::Up * 1.294f));
+        EXPECT_THAT(
+            VMath::CalculateMovingTargetProjectileAimPosition({}, {}, direction * 5.0f, 10, 10),
+            IsNear(direction * 4.830f + Axis::Up * 1.294f));
     }
 }
 
 TEST_F(FoundationMathTest, ABallisticPathEndsAtTheFirstCollider) {
-    LoadObject(R"({"position": [0, 0, 5.5], "scale": [9, 9, 1], "components": [{"type": "BoxCollider"}]})");
+    LoadObject(
+        R"({"position": [0, 0, 5.5], "scale": [9, 9, 1], "components": [{"type": "BoxCollider"}]})");
     EXPECT_NEAR(VMath::GetHitPosition({}, Normalized(Vector3(0, 1, 1)), 10).z, 5, 0.05f);
     EXPECT_EQ(VMath::GetHitPosition({}, Normalized(Vector3(0, 1, -1)), 10), Vector3());
     EXPECT_THAT(VMath::GetBallisticPath({}, Axis::Forward, 10, 0, -10, 1), IsEmpty());
 }
 
 TEST_F(FoundationMathTest, SteeringTakesTheShortWayAndSlowsWhenFacingAway) {
-    EXPECT_THAT(CalculateDeltaPlacementAngularVelocity({}, AngleAxis(270, Axis::Up)), IsNear({0, -74.613f, 0}, 0.01f));
+    EXPECT_THAT(CalculateDeltaPlacementAngularVelocity({}, AngleAxis(270, Axis::Up)),
+                IsNear({0, -74.613f, 0}, 0.01f));
     EXPECT_THAT(Vector3(ClampVelocity({9, 0}, 4, 1, true, {0, 1}), 0), IsNear({0.967f, 2.657f, 0}));
 }
 

@@ -20,7 +20,8 @@ TEST_F(RelayTest, OneRelayOutlivesScenesAndRemovesItsCopies) {
 
     World::Current().Tick(0.03f);
     EXPECT_EQ(heard, "step frame late ");
-    EXPECT_THAT(FindComponents<StaticUpdater>(), ElementsAre(Find<StaticUpdater>("[StaticUpdater]")));
+    EXPECT_THAT(FindComponents<StaticUpdater>(),
+                ElementsAre(Find<StaticUpdater>("[StaticUpdater]")));
 }
 
 TEST_F(RelayTest, AScenesOwnRelayIsUsed) {

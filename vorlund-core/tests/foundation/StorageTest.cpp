@@ -60,25 +60,30 @@ TEST_F(StorageTest, ACloneIsDeepButSharesEngineObjects) {
     const auto target = CreateGameObject("B")->AddComponent<Chain>();
     source->length = 2;
     source->first = TwoLinks();
-    ExpectDeepCopy(LazyCloner::CloneRecursively(Any(source->first)).As<Shared<Link>>(), source->first);
+    ExpectDeepCopy(LazyCloner::CloneRecursively(Any(source->first)).As<Shared<Link>>(),
+                   source->first);
     EXPECT_EQ(LazyCloner::CloneRecursively(Any(source)).Target(), source.Target());
 
     LazyCloner::CopyEngineObject(source, target, TypeOf<Chain>());
     EXPECT_EQ(target->length, 2);
     ExpectDeepCopy(target->first, source->first);
-    EXPECT_THROW(LazyCloner::CopyEngineObject(source, Find("B"), TypeOf<Chain>()), std::runtime_error);
+    EXPECT_THROW(LazyCloner::CopyEngineObject(source, Find("B"), TypeOf<Chain>()),
+                 std::runtime_error);
 }
 
 TEST_F(StorageTest, CloningACycleIsAnError) {
     const Shared<Link> ring = TwoLinks();
     ring->next->at(0)->next->push_back(ring);
-    EXPECT_THAT([&] { LazyCloner::CloneRecursively(Any(ring)); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Link could not be cloned!")));
+    EXPECT_THAT([&] { LazyCloner::CloneRecursively(Any(ring)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Link could not be cloned!")));
     ring->next->clear();
 }
 
 TEST(StringReadTest, ReadsBackWhatWasBuilt) {
     using namespace StringRead;
-    const std::string record = ConstructFloat("speed", 2.5f) + "|flag*boss|" + ConstructBool("on", true) + "|" + ConstructInt("of*ten", -3) + "|" + ConstructString("name", "Zed");
+    const std::string record = ConstructFloat("speed", 2.5f) + "|flag*boss|" +
+                               ConstructBool("on", true) + "|" + ConstructInt("of*ten", -3) + "|" +
+                               ConstructString("name", "Zed");
     EXPECT_EQ(record, "f*speed=2.5|flag*boss|b*on=True|i*of*ten=-3|s*name=Zed");
 
     float speed = 0;

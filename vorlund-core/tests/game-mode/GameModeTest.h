@@ -9,7 +9,8 @@ namespace QZ::Vorlund::Core {
 /// The phases' signals and flags, and the means to play through them as a level's graph does.
 class GameModeTest : public CoreTest {
 protected:
-    static constexpr const char* Phases[] = {"Injected", "Initialize", "Greet", "Start", "Ending", "End", "Finalize"};
+    static constexpr const char* Phases[] = {"Injected", "Initialize", "Greet",   "Start",
+                                             "Ending",   "End",        "Finalize"};
     /// All that the controller and the older behaviour have in common.
     static constexpr const char* Wiring = R"("_gameModeBBKey": "@keys/GameMode",
         "_isGameModeInjectedCVK": "@keys/Injected", "_injectedGameModeEvent": "@signals/Injected",
@@ -29,13 +30,15 @@ protected:
         flags = LoadObject(R"({"name": "Flags", "components": [{"type": "VariableBlackboard",
             "_isGlobal": true, "_globalAtAwake": true, "_blackboardKey": "@keys/GameMode", "_dictionary": {
             "@keys/Injected": false, "@keys/Initialize": false, "@keys/Greet": false,
-            "@keys/Start": false, "@keys/Ending": false, "@keys/End": false}}]})")->GetComponent<IVariableBlackboard>();
+            "@keys/Start": false, "@keys/Ending": false, "@keys/End": false}}]})")
+                    ->GetComponent<IVariableBlackboard>();
     }
 
     Ref<SimplexGameModeBehaviourController> LoadController(bool initializeASAP = true) {
         return LoadObject(fmt::format(R"({{"name": "Controller", "components": [{{
             "type": "SimplexGameModeBehaviourController", "_initializeASAP": {}, "_initializeKey": "@keys/Go",
-            "_isGameModeEndingCVK": "@keys/Ending", "_endingGameModeEvent": "@signals/Ending", {}}}]}})", initializeASAP, Wiring))
+            "_isGameModeEndingCVK": "@keys/Ending", "_endingGameModeEvent": "@signals/Ending", {}}}]}})",
+                                      initializeASAP, Wiring))
             ->GetComponent<SimplexGameModeBehaviourController>();
     }
 

@@ -93,7 +93,9 @@ TEST_F(PhasesTest, AMissingFlagIsReportedOnceAndCountsAsFalse) {
 }
 
 TEST_F(PhasesTest, TheOlderBehaviourNeedsNoControllerAndKnowsNoEnding) {
-    const auto loner = LoadObject(fmt::format(R"({{"components": [{{"type": "Loner", {}}}]}})", Wiring))->GetComponent<Loner>();
+    const auto loner =
+        LoadObject(fmt::format(R"({{"components": [{{"type": "Loner", {}}}]}})", Wiring))
+            ->GetComponent<Loner>();
     for (const std::string phase : Phases) {
         if (phase == "Greet") Step();
         Reach(phase);
@@ -119,7 +121,8 @@ TEST_F(PhasesTest, GreetPointsTheCameraAndFillsTheGraphWhichRunsFromStartToFinal
     EXPECT_EQ(Find<VistrelVirtualCamera>("Eye")->Follow(), Find<Transform>("Hero"));
     EXPECT_EQ(Find<VistrelVirtualCamera>("Eye")->LookAt(), Find<Transform>("Flow"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Couldn't find blackboards for Stray")));
-    EXPECT_EQ(Find<IVariableBlackboard>("Flow")->Get<Ref<GameObject>>("Hero")->Value(), Find("Hero"));
+    EXPECT_EQ(Find<IVariableBlackboard>("Flow")->Get<Ref<GameObject>>("Hero")->Value(),
+              Find("Hero"));
 
     const auto owner = Find<GraphOwner>("Flow");
     EXPECT_TRUE(owner->IsInitialized() && !owner->IsRunning());
