@@ -1,14 +1,24 @@
 #include "vorlund-core/sensing/SensingTypes.h"
 
+#include "vorlund-core/sensing/ActorDetector.h"
+#include "vorlund-core/sensing/ActorDetectorFilter.h"
+#include "vorlund-core/sensing/ActorDetectorState.h"
 #include "vorlund-core/sensing/ColliderHandler.h"
 #include "vorlund-core/sensing/CollisionDetector.h"
 #include "vorlund-core/sensing/TrackingPointer.h"
 #include "vorlund-core/sensing/TriggerDetector.h"
 #include "vorlund-core/sensing/TriggerDetectorInverseNotifier.h"
+#include "vorlund-core/sensing/TriggerDetectorList.h"
+#include "vorlund-core/sensing/TriggerDetectorListStates.h"
+#include "vorlund-core/sensing/TriggerListActorDetectorState.h"
 
 namespace QZ::Vorlund::Core {
 
 void RegisterSensingTypes(TypeRegistry& types) {
+    types.Add<ActorDetector, ActorDetectorCVK>();
+    types.Add<ActorDetectorFilter, StringVariableFilterADF,
+              TagContainerFilterOnActorGameObjectADF>();
+    types.Add<ActorDetectorState>();
     types
         .Add<ColliderHandler, ColliderHandlerCVK, ListColliderHandlerCVK, ColliderHandlerVBOList>();
     types
@@ -17,6 +27,11 @@ void RegisterSensingTypes(TypeRegistry& types) {
     types.Add<BaseTriggerDetector, TriggerDetector, TriggerDetectorInverse,
               ParticleTriggerDetector>();
     types.Add<TriggerDetectorInverseNotifier>();
+    types.Add<TriggerDetectorListFilter, TriggerDetectorList, TriggerDetectorListCVK,
+              TriggerDetectorListVBO>();
+    types.Add<StartTriggerDetectorListOnEnterState, StopTriggerDetectorListOnExitState,
+              ActivationTriggerDetectorListState>();
+    types.Add<TriggerListActorDetectorState>();
 }
 
 }  // namespace QZ::Vorlund::Core
