@@ -11,6 +11,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/spline/SplineTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace QZ::Vorlund::Engine {
 
@@ -26,6 +27,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterSplineTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -1,4 +1,5 @@
 #include "vorlund-core/foundation/signals/SignalContainers.h"
+#include "vorlund-core/foundation/signals/PanelSignals.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -19,6 +20,8 @@ void UIPanelEventSignalContainer::Describe(TypeBuilder<UIPanelEventSignalContain
 void RegisterSignalTypes(TypeRegistry& types) {
     types.Add<EventSignalContainer<>, ActorEventSignalContainer, GameObjectEventSignalContainer,
               UIPanelEventSignalContainer>();
+    types
+        .Add<PanelRequestSignalContainer, PanelCommandSignalContainer, PanelEventSignalContainer>();
 }
 
 }  // namespace QZ::Vorlund::Core
