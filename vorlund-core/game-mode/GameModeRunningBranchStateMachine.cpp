@@ -1,0 +1,40 @@
+#include "vorlund-core/game-mode/GameModeRunningBranchStateMachine.h"
+
+namespace QZ::Vorlund::Core {
+
+using Machine = GameModeRunningBranchStateMachine;
+using StateInfo = Machine::GameModeRunningBranchStateInfo;
+
+void StateInfo::Describe(TypeBuilder<StateInfo> type) {
+    type.Field("InitialState", &StateInfo::InitialState).Field("RunningState", &StateInfo::RunningState).Field("EndingState", &StateInfo::EndingState);
+}
+
+void Machine::Describe(TypeBuilder<Machine> type) {
+    type.Base<StateMachineComponent>()
+        .Field("_isGameModeRunningCVK", &Machine::_isGameModeRunningCVK)
+        .Field("_isGameModeEndingCVK", &Machine::_isGameModeEndingCVK)
+        .FieldPair("_stateInfo", &Machine::_stateInfo);
+}
+
+void Machine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    const auto& [initial, running, ending] = _stateInfo;
+    for (const StateRef& state : {initial, running, ending}) InitializeSubState(scriptableObjectPool, state);
+
+    const CallbackTransitionInfo::Action action{this, &Machine::OnTransition};
+    AddTransition(initial, running, &Machine::InitialToRunning, action);
+    AddTransition(initial, ending, &Machine::InitialToEnding, action);
+    AddTransition(running, ending, &Machine::RunningToEnding, action);
+    AddTransition(ending, running, &Machine::EndingToRunning, action);
+    StateMachineComponent::Initialize(scriptableObjectPool);
+}
+
+void Machine::OnInitializeWithData(ActorStateMachineData& data) {
+    if (!data.InitialState) data.InitialState = _stateInfo.InitialState;
+}
+
+void Machine::OnVariableBlackboardReceivedAtEnter() {
+    _isGameModeEnding = _isGameModeEndingCVK->Get(GetVariableBlackboard());
+    _isGameModeRunning = _isGameModeRunningCVK->Get(GetVariableBlackboard());
+}
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,82 @@
+#include "vorlund-core/actors/Actor.h"
+#include "vorlund-core/foundation/time/TimeControl.h"
+#include "vorlund-core/registries/RegistryInstallers.h"
+#include "vorlund-core/tests/support/CoreTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+class RegistryTest : public CoreTest {
+protected:
+    RegistryTest() {
+        AddContent("keys/test.json", R"({"type": "GameObjectKey", "name": "Lamp"})");
+        AddContent("templates/test.json", R"([
+            {"name": "Context", "components": [{"type": "SceneContext"}, {"type": "PluggableInstallerGroup"}], "children": [
+                {"name": "Models", "components": [
+                    {"type": "ModelGameObjectRegistryInstaller", "id": "objects"}, {"type": "ModelActorRegistryInstaller", "id": "actors"},
+                    {"type": "PluggableInstaller", "_monoInstaller": ["#objects", "#actors"]}]},
+                {"name": "Time", "components": [{"type": "MainInstaller"}, {"type": "PluggableInstaller", "_monoInstaller": ["#self"]}]}]},
+            {"name": "Lamp", "components": [{"type": "GameObjectContext"}, {"type": "SceneContextAutoInstall"},
+                {"type": "GameObjectRegistryInstaller", "id": "installer", "_type": "@keys/Lamp"}]}])");
+    }
+
+    Ref<Scene> Load(const std::string& objects) {
+        return LoadObjects(R"([{"name": "Context", "extends": "@templates/Context"}, )" + objects + "]");
+    }
+    template <class T>
+    Ref<T> Resolve() { return Find<Context>("Context")->Container()->Resolve<T>(); }
+    Ref<GameObjectKey> Lamp() { return Content<GameObjectKey>("@keys/Lamp"); }
+};
+
+TEST_F(RegistryTest, ObjectsAreListedFromTheirStartUpToTheirDestructionInEveryLoadOfTheScene) {
+    for (int load = 0; load < 2; ++load) {
+        const auto scene = Load(R"({"name": "First", "extends": "@templates/Lamp"})");
+        const auto registry = Resolve<IModelGameObjectRegistry>();
+        const auto late = Instantiate(Content<GameObject>("@templates/Lamp"));
+        EXPECT_THAT(*registry->GetGameObjects(Lamp()), ElementsAre(Find("First"), late));
+        DestroyImmediate(Find("First"));
+        EXPECT_THAT(*registry->GetGameObjects(Lamp()), ElementsAre(late));
+        DestroyImmediate(late);
+        EXPECT_FALSE(registry->Contains(Lamp()));
+
+        Resolve<ITimeControl>()->SetTimeScale(0.5f);
+        Service<SceneManager>().Unload(scene);
+        EXPECT_EQ(Time::TimeScale(), 1);
+    }
+}
+
+TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
+    Load(R"({"name": "Post", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Bulb"}},
+             "children": [{"name": "Bulb", "components": [{"type": "GameObjectEvents"}]}]},
+            {"name": "Mute", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Dud"}},
+             "children": [{"name": "Dud"}]})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("should have GameObjectEvents!")));
+    const auto registry = Resolve<IModelGameObjectRegistry>();
+    EXPECT_THAT(*registry->GetGameObjects(Lamp()), ElementsAre(Find("Post/Bulb")));
+
+    int left = 0;
+    registry->onUnregister.Add([&] { ++left; });
+    DestroyImmediate(Find("Post/Bulb"));
+    EXPECT_FALSE(registry->Contains(Lamp()));
+    DestroyImmediate(Find("Post"));
+    DestroyImmediate(Find("Mute"));
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(RegistryTest, TrackingAStrangerIsAMistakeInTheContent) {
+    EXPECT_THAT([&] { Load(R"({"extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Context"}}})"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("You must put a child gameObject only!")));
+}
+
+TEST_F(RegistryTest, AnActorGoesIntoTheActorRegistry) {
+    Load(R"({"name": "Guard", "components": [{"type": "MonoActor"}, {"type": "GameObjectContext"},
+             {"type": "ActorRegistryInstaller", "_type": "@keys/Lamp"}]})");
+    EXPECT_THAT(*Resolve<IModelActorRegistry>()->GetActors(Lamp()), ElementsAre(Find<Actor>("Guard")));
+    DestroyImmediate(Find("Guard"));
+    EXPECT_FALSE(Resolve<IModelActorRegistry>()->Contains(Lamp()));
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core
