@@ -5,6 +5,18 @@
 
 namespace QZ::Vorlund::Core {
 
+namespace {
+
+/// Only the first registered source is asked, and that throws when it lacks the variable.
+void Import(IVariableBlackboard& target, const KeyRef& key) {
+    const std::optional<std::string> source = GlobalBlackboardKeeper::FindImportSource(key);
+    const Var<> global = source ? GlobalBlackboardKeeper::GetVariableBoxed(*source, key) : nullptr;
+    if (!global) return Log::Info("Could not imported " + KeyText(key));
+    target.ReplaceOrCreateAdd(key, global);
+}
+
+}  // namespace
+
 void VariableBlackboardImporter::Describe(TypeBuilder<VariableBlackboardImporter> type) {
     using Self = VariableBlackboardImporter;
     type.Base<VariableBlackboardImporterBase>()
@@ -24,13 +36,7 @@ void VariableBlackboardImporter::ImportVariables() {
 
     for (const auto& [key, variable] : VariableDictionary(target->Dictionary())) {
         if (!variable || !variable->IsImportable() || !variable->ImportFromGlobalBlackboard()) continue;
-        const std::optional<std::string> source = GlobalBlackboardKeeper::FindImportSource(key);
-        // A source that lacks the variable must not take away the local one.
-        if (const Var<> global = source ? GlobalBlackboardKeeper::GetVariableBoxed(*source, key) : nullptr) {
-            target->ReplaceOrCreateAdd(key, global);
-        } else {
-            Log::Info("Could not imported " + KeyText(key), this);
-        }
+        Guarded(this, [&] { Import(*target, key); });
     }
 }
 

@@ -1,6 +1,8 @@
+#include "vorlund-core/actors/Actor.h"
 #include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/behaviours/ComponentStateFacade.h"
 #include "vorlund-core/behaviours/RunnableBehaviour.h"
+#include "vorlund-core/behaviours/RunnableMainBehaviour.h"
 #include "vorlund-core/tests/support/CoreTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -18,10 +20,15 @@ class Facade : public InvokableComponentStateFacade {
     void OnFinish() override { Log::Info("finished"); }
 };
 
+class Host : public GameActorMainBehaviour {
+    void OnRetrieveHierarchyReferences() override { Log::Info("retrieved"); }
+    void GreetAction() override { Log::Info("greeted"); }
+};
+
 class BehaviourTest : public CoreTest {
 protected:
     BehaviourTest() {
-        types.Add<Motor, Facade>();
+        types.Add<Motor, Facade, Host>();
         AddContent("keys/test.json",
                    R"({"type": "ActionKey", "each": ["Init", "Start", "Stop", "Greet"]})");
     }
@@ -59,6 +66,25 @@ TEST_F(BehaviourTest, ARepeatedKeyKeepsItsFirstActionAndAnUnsetOneIsSkipped) {
     Send({"Init"});
     EXPECT_THAT(TakeErrors(), ElementsAre("Init (ActionKey) is given two actions"));
     EXPECT_TRUE(Find<Motor>("It")->IsInitialized());
+}
+
+TEST_F(BehaviourTest, AMainBehaviourPassesEveryKeyOnFirstAndIsGreetedOnce) {
+    Load(R"({"type": "Host", "_initializeAction": "@keys/Init", "_greetAction": "@keys/Greet",
+             "_actionKeyInvokableList": [null, "#echo"]}, {"type": "ActionInvokable", "id": "echo"})");
+    Find<ActionInvokable>("It")->onInvoked.Add([](const auto& key) { Log::Info(key->Name()); });
+    Send({"Greet", "Init", "Greet", "Greet"});
+    EXPECT_THAT(TakeInfos(), ElementsAre("retrieved", "Greet", "Init", "Greet", "greeted", "Greet"));
+    Find<Host>("It")->onUpdate();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not initialized"), "Not overriden"));
+}
+
+TEST_F(BehaviourTest, AnInvokerDrivesItsActor) {
+    Load(R"({"type": "ActorActionInvoker", "_actor": "#self", "_initializeKey": "@keys/Init",
+             "_beginKey": "@keys/Start", "_stopKey": "@keys/Stop"}, {"type": "MonoActor"})");
+    Send({"Init", "Start", "Greet"});
+    EXPECT_TRUE(Find<Actor>("It")->IsInitialized() && Find<Actor>("It")->IsRunning());
+    Send({"Stop"});
+    EXPECT_FALSE(Find<Actor>("It")->IsRunning());
 }
 
 TEST_F(BehaviourTest, AKeyListenerRunsBoundCallsAndRegisteredListeners) {
