@@ -11,7 +11,8 @@ template <class... Sender>
 class IBehaviourEventSignalKeeper {
 public:
     virtual ~IBehaviourEventSignalKeeper() = default;
-    virtual Shared<EventSignal<Sender...>> GetEventSignal(const Ref<BehaviourEventKey<Sender...>>& key) = 0;
+    virtual Shared<EventSignal<Sender...>> GetEventSignal(
+        const Ref<BehaviourEventKey<Sender...>>& key) = 0;
 };
 
 /// The same for delegations.
@@ -19,7 +20,8 @@ template <class Sender>
 class IBehaviourEventDelegationKeeper {
 public:
     virtual ~IBehaviourEventDelegationKeeper() = default;
-    virtual Shared<EventDelegation<Sender>> GetEventDelegation(const Ref<BehaviourEventKey<Sender>>& key) = 0;
+    virtual Shared<EventDelegation<Sender>> GetEventDelegation(
+        const Ref<BehaviourEventKey<Sender>>& key) = 0;
 };
 
 }  // namespace QZ::Vorlund::Core

@@ -24,7 +24,9 @@ public:
     void Invoke(const Ref<ActionKey<>>& key) override;
 
     Shared<EventSignal<Ref<MainBehaviour>>> GetEventSignal(const EventKey&) override { return {}; }
-    Shared<EventDelegation<Ref<MainBehaviour>>> GetEventDelegation(const EventKey&) override { return {}; }
+    Shared<EventDelegation<Ref<MainBehaviour>>> GetEventDelegation(const EventKey&) override {
+        return {};
+    }
 
     /// Unless a subclass offers them, each logs an error and gives an event that nothing raises.
     Event<>& onUpdate() override { return NotOverridden(); }

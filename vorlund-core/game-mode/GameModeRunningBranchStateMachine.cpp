@@ -6,7 +6,9 @@ using Machine = GameModeRunningBranchStateMachine;
 using StateInfo = Machine::GameModeRunningBranchStateInfo;
 
 void StateInfo::Describe(TypeBuilder<StateInfo> type) {
-    type.Field("InitialState", &StateInfo::InitialState).Field("RunningState", &StateInfo::RunningState).Field("EndingState", &StateInfo::EndingState);
+    type.Field("InitialState", &StateInfo::InitialState)
+        .Field("RunningState", &StateInfo::RunningState)
+        .Field("EndingState", &StateInfo::EndingState);
 }
 
 void Machine::Describe(TypeBuilder<Machine> type) {
@@ -18,7 +20,8 @@ void Machine::Describe(TypeBuilder<Machine> type) {
 
 void Machine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
     const auto& [initial, running, ending] = _stateInfo;
-    for (const StateRef& state : {initial, running, ending}) InitializeSubState(scriptableObjectPool, state);
+    for (const StateRef& state : {initial, running, ending})
+        InitializeSubState(scriptableObjectPool, state);
 
     const CallbackTransitionInfo::Action action{this, &Machine::OnTransition};
     AddTransition(initial, running, &Machine::InitialToRunning, action);

@@ -23,12 +23,15 @@ protected:
     void OnInitializeWithData(ActorStateMachineData& data) override;
     void OnVariableBlackboardReceivedAtEnter() override;
 
-    virtual void OnTransition(const Ref<IMainBehaviour>&, const StateRef& /*from*/, const StateRef& /*to*/) {}
+    virtual void OnTransition(const Ref<IMainBehaviour>&, const StateRef& /*from*/,
+                              const StateRef& /*to*/) {}
     virtual bool InitialToRunning() { return _isGameModeRunning->Value(); }
     virtual bool InitialToEnding() { return _isGameModeEnding->Value(); }
     virtual bool RunningToEnding() { return _isGameModeEnding->Value(); }
     /// With both flags set the machine stays in its ending state, rather than go round for ever.
-    virtual bool EndingToRunning() { return _isGameModeRunning->Value() && !_isGameModeEnding->Value(); }
+    virtual bool EndingToRunning() {
+        return _isGameModeRunning->Value() && !_isGameModeEnding->Value();
+    }
 
 private:
     Ref<boolCVK> _isGameModeRunningCVK;

@@ -35,7 +35,8 @@ void VariableBlackboardImporter::ImportVariables() {
     if (!target) return;
 
     for (const auto& [key, variable] : VariableDictionary(target->Dictionary())) {
-        if (!variable || !variable->IsImportable() || !variable->ImportFromGlobalBlackboard()) continue;
+        if (!variable || !variable->IsImportable() || !variable->ImportFromGlobalBlackboard())
+            continue;
         Guarded(this, [&] { Import(*target, key); });
     }
 }

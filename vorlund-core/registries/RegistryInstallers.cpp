@@ -12,7 +12,8 @@ void RegistryInstaller::Describe(TypeBuilder<RegistryInstaller> type) {
         .Field("_gameObjectEvents", &RegistryInstaller::_gameObjectEvents);
 }
 
-bool RegistryInstaller::IsEventsValid(const Ref<GameObjectEvents>& events, std::string& message) const {
+bool RegistryInstaller::IsEventsValid(const Ref<GameObjectEvents>& events,
+                                      std::string& message) const {
     if (!IsSelf() && events) return true;
     message = "You must assign a value if tracking other then self gameobject!";
     return false;
@@ -23,7 +24,10 @@ void RegistryInstaller::Initialize() {
     if (!IsSelf()) {
         if (!_gameObjectEvents) _gameObjectEvents = _gameObject->GetComponent<GameObjectEvents>();
         if (!_gameObjectEvents) {
-            return Log::Error("Wrong setup, if registry is handling another object, that object should have GameObjectEvents!", this);
+            return Log::Error(
+                "Wrong setup, if registry is handling another object, that object should have "
+                "GameObjectEvents!",
+                this);
         }
         _gameObjectEvents->onDestroy.Add(this, &RegistryInstaller::Leave);
     }
@@ -32,7 +36,8 @@ void RegistryInstaller::Initialize() {
 }
 
 void RegistryInstaller::CheckContent(ValueReader& reader) {
-    if (_gameObject && !_gameObject->GetTransform()->IsChildOf(GetTransform())) reader.Mistake("You must put a child gameObject only!");
+    if (_gameObject && !_gameObject->GetTransform()->IsChildOf(GetTransform()))
+        reader.Mistake("You must put a child gameObject only!");
 }
 
 void RegistryInstaller::Leave() {
@@ -48,7 +53,9 @@ void GameObjectRegistryInstaller::InstallBindings() {
     Container()->BindInstance<GameObjectRegistryInstaller, IInitializable>(this);
 }
 
-void GameObjectRegistryInstaller::Register() { _model->Register(_type, _gameObject); }
+void GameObjectRegistryInstaller::Register() {
+    _model->Register(_type, _gameObject);
+}
 
 void GameObjectRegistryInstaller::Unregister() {
     if (_model) _model->Unregister(_type, _gameObject);

@@ -7,7 +7,8 @@
 namespace QZ::Vorlund::Core {
 
 void RegisterRegistryTypes(TypeRegistry& types) {
-    types.Add<MainInstaller, ModelGameObjectRegistryInstaller, ModelActorRegistryInstaller, PluggableInstaller, PluggableInstallerGroup, SceneContextAutoInstall>();
+    types.Add<MainInstaller, ModelGameObjectRegistryInstaller, ModelActorRegistryInstaller,
+              PluggableInstaller, PluggableInstallerGroup, SceneContextAutoInstall>();
     types.Add<IModelGameObjectRegistry, IModelActorRegistry>();
     types.Add<RegistryInstaller, GameObjectRegistryInstaller, ActorRegistryInstaller>();
 }

@@ -73,7 +73,8 @@ TEST_F(BehaviourTest, AMainBehaviourPassesEveryKeyOnFirstAndIsGreetedOnce) {
              "_actionKeyInvokableList": [null, "#echo"]}, {"type": "ActionInvokable", "id": "echo"})");
     Find<ActionInvokable>("It")->onInvoked.Add([](const auto& key) { Log::Info(key->Name()); });
     Send({"Greet", "Init", "Greet", "Greet"});
-    EXPECT_THAT(TakeInfos(), ElementsAre("retrieved", "Greet", "Init", "Greet", "greeted", "Greet"));
+    EXPECT_THAT(TakeInfos(),
+                ElementsAre("retrieved", "Greet", "Init", "Greet", "greeted", "Greet"));
     Find<Host>("It")->onUpdate();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not initialized"), "Not overriden"));
 }

@@ -17,8 +17,11 @@ protected:
             {"type": "IVariableBlackboardCVK", "name": "Unbound"},
             {"type": "intCVK", "each": ["Score", "Lives", "Missing"], "_importableBlackboardIDs": ["Services"]},
             {"type": "intCVK", "name": "Homeless", "_importableBlackboardIDs": ["Absent"]}])");
-        services = LoadObject(R"({"components": [{"type": "VariableBlackboard", "_isGlobal": true, "_globalAtAwake": true,
-            "_blackboardKey": "@keys/Services", "_dictionary": {"@keys/Score": 1, "@keys/Lives": 3}}]})")->GetComponent<IVariableBlackboard>();
+        services =
+            LoadObject(
+                R"({"components": [{"type": "VariableBlackboard", "_isGlobal": true, "_globalAtAwake": true,
+            "_blackboardKey": "@keys/Services", "_dictionary": {"@keys/Score": 1, "@keys/Lives": 3}}]})")
+                ->GetComponent<IVariableBlackboard>();
         LoadController();
     }
 
@@ -42,9 +45,13 @@ TEST_F(SyncTest, ThePoolsReachAnActorThroughInjectionPushingAndImport) {
     Step();
     Reach("Initialize");
 
-    const auto guard = Instantiate(Content<GameObject>("@templates/Guard"))->GetComponent<Actor>()->GetVariableBlackboard();
-    EXPECT_EQ(Content<IGameObjectPoolKeeperCVK>("@keys/Pool")->Get(guard)->Value(), Find<IGameObjectPoolKeeper>("Level"));
-    EXPECT_EQ(Content<IScriptableObjectPoolCVK>("@keys/AssetPool")->Get(guard)->Value(), Find<IScriptableObjectPool>("Level"));
+    const auto guard = Instantiate(Content<GameObject>("@templates/Guard"))
+                           ->GetComponent<Actor>()
+                           ->GetVariableBlackboard();
+    EXPECT_EQ(Content<IGameObjectPoolKeeperCVK>("@keys/Pool")->Get(guard)->Value(),
+              Find<IGameObjectPoolKeeper>("Level"));
+    EXPECT_EQ(Content<IScriptableObjectPoolCVK>("@keys/AssetPool")->Get(guard)->Value(),
+              Find<IScriptableObjectPool>("Level"));
     EXPECT_FALSE(Content<IVariableBlackboardCVK>("@keys/Unbound")->Get(services)->Value());
 }
 
@@ -53,7 +60,8 @@ TEST_F(SyncTest, ImportingSharesOnlyMarkedVariablesAndKeepsThoseThatNoGlobalHas)
         {"type": "VariableBlackboard", "_dictionary": {"@keys/Missing": {"value": 7, "import": true},
             "@keys/Homeless": {"import": true}, "@keys/Score": {"import": true}, "@keys/Lives": 9}},
         {"type": "VariableBlackboardImporter", "_variableBlackboard": "#self"},
-        {"type": "GameModeVBImporter", "_importer": "#self"}]})")->GetComponent<IVariableBlackboard>();
+        {"type": "GameModeVBImporter", "_importer": "#self"}]})")
+                           ->GetComponent<IVariableBlackboard>();
     Step();
     TakeInfos();
     Reach("Injected");
@@ -92,8 +100,14 @@ TEST_F(SyncTest, TheRunningBranchFollowsTheFlagsAndRestsInEndingWhileBothAreSet)
     branch->Initialize({});
     branch->CheckoutEnter(Find<Actor>("Hero"));
 
-    const struct { bool running, ending; const char* state; } steps[] = {
-        {false, false, "Wait"}, {true, true, "Cheer"}, {true, false, "Run"}, {false, false, "Run"}, {false, true, "Cheer"}};
+    const struct {
+        bool running, ending;
+        const char* state;
+    } steps[] = {{false, false, "Wait"},
+                 {true, true, "Cheer"},
+                 {true, false, "Run"},
+                 {false, false, "Run"},
+                 {false, true, "Cheer"}};
     for (const auto& [running, ending, state] : steps) {
         Find<IVariableBlackboard>("Hero")->Get<bool>("Start")->SetValue(running);
         Find<IVariableBlackboard>("Hero")->Get<bool>("Ending")->SetValue(ending);

@@ -22,10 +22,13 @@ protected:
     }
 
     Ref<Scene> Load(const std::string& objects) {
-        return LoadObjects(R"([{"name": "Context", "extends": "@templates/Context"}, )" + objects + "]");
+        return LoadObjects(R"([{"name": "Context", "extends": "@templates/Context"}, )" + objects +
+                           "]");
     }
     template <class T>
-    Ref<T> Resolve() { return Find<Context>("Context")->Container()->Resolve<T>(); }
+    Ref<T> Resolve() {
+        return Find<Context>("Context")->Container()->Resolve<T>();
+    }
     Ref<GameObjectKey> Lamp() { return Content<GameObjectKey>("@keys/Lamp"); }
 };
 
@@ -47,7 +50,8 @@ TEST_F(RegistryTest, ObjectsAreListedFromTheirStartUpToTheirDestructionInEveryLo
 }
 
 TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
-    Load(R"({"name": "Post", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Bulb"}},
+    Load(
+        R"({"name": "Post", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Bulb"}},
              "children": [{"name": "Bulb", "components": [{"type": "GameObjectEvents"}]}]},
             {"name": "Mute", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Dud"}},
              "children": [{"name": "Dud"}]})");
@@ -65,14 +69,19 @@ TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
 }
 
 TEST_F(RegistryTest, TrackingAStrangerIsAMistakeInTheContent) {
-    EXPECT_THAT([&] { Load(R"({"extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Context"}}})"); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("You must put a child gameObject only!")));
+    EXPECT_THAT(
+        [&] {
+            Load(
+                R"({"extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Context"}}})");
+        },
+        testing::ThrowsMessage<ContentError>(HasSubstr("You must put a child gameObject only!")));
 }
 
 TEST_F(RegistryTest, AnActorGoesIntoTheActorRegistry) {
     Load(R"({"name": "Guard", "components": [{"type": "MonoActor"}, {"type": "GameObjectContext"},
              {"type": "ActorRegistryInstaller", "_type": "@keys/Lamp"}]})");
-    EXPECT_THAT(*Resolve<IModelActorRegistry>()->GetActors(Lamp()), ElementsAre(Find<Actor>("Guard")));
+    EXPECT_THAT(*Resolve<IModelActorRegistry>()->GetActors(Lamp()),
+                ElementsAre(Find<Actor>("Guard")));
     DestroyImmediate(Find("Guard"));
     EXPECT_FALSE(Resolve<IModelActorRegistry>()->Contains(Lamp()));
 }
