@@ -38,7 +38,8 @@ void Host::Run() {
     std::optional<ReplayPlayer> player;
     if (_replay) player.emplace(*_replay);
     float seconds = Replay::FrameTime;
-    while (!_window || _window->Poll(!player)) {
+    const bool listens = !_replay || !_replay->UsesPointer();
+    while (!_window || _window->Poll(listens)) {
         if (player && !player->Advance()) return;
         _world->Tick(player ? Replay::FrameTime : seconds);
         if (!_window) continue;

@@ -73,6 +73,12 @@ void ReadLine(Words& words, const std::string& place, Replay& replay) {
 
 }  // namespace
 
+bool Replay::UsesPointer() const {
+    return std::ranges::any_of(steps, [](const Step& step) {
+        return step.verb == Verb::Press || step.verb == Verb::Tap || step.verb == Verb::Aim;
+    });
+}
+
 Replay Replay::Load(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw ReplayError("Could not read " + path);

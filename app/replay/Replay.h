@@ -28,6 +28,9 @@ struct Replay {
     static Replay Load(const std::string& path);
     static Replay Parse(const std::string& text, const std::string& fileName);
 
+    /// A replay without pointer actions only watches, and leaves the pointer to the player.
+    bool UsesPointer() const;
+
     std::uint64_t seed = 1;
     std::string scene = MainScene;
     std::vector<Step> steps;

@@ -23,8 +23,4 @@ std::string RootFolder() {
     return std::filesystem::path(VORLUND_CONTENT_DIR).parent_path();
 }
 
-std::string ProgramPath() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("zyrelstorm");
-}
-
 }  // namespace QZ::App

@@ -22,8 +22,7 @@ protected:
     Options options;
 };
 
-/// The repository's root, and the program as it was built beside the tests.
+/// The repository's root.
 std::string RootFolder();
-std::string ProgramPath();
 
 }  // namespace QZ::App

@@ -33,3 +33,10 @@ bool IsSoftwareGl() {
 }
 
 }  // namespace QZ::Vorlund::Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The software driver never frees a few bytes of its own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\n";
+}
+#endif
