@@ -5,6 +5,7 @@
 #include "vorlund-core/sensing/ActorDetectorState.h"
 #include "vorlund-core/sensing/ColliderHandler.h"
 #include "vorlund-core/sensing/CollisionDetector.h"
+#include "vorlund-core/sensing/DetectorOverriders.h"
 #include "vorlund-core/sensing/TrackingPointer.h"
 #include "vorlund-core/sensing/TriggerDetector.h"
 #include "vorlund-core/sensing/TriggerDetectorInverseNotifier.h"
@@ -23,6 +24,7 @@ void RegisterSensingTypes(TypeRegistry& types) {
         .Add<ColliderHandler, ColliderHandlerCVK, ListColliderHandlerCVK, ColliderHandlerVBOList>();
     types
         .Add<CollisionDetectable, BaseCollisionDetector, CollisionDetector, CollisionDetectorCVK>();
+    types.Add<OnesThatShouldNotBeVBO, TargetDetectorActorVBO>();
     types.Add<TrackingPointer>();
     types.Add<BaseTriggerDetector, TriggerDetector, TriggerDetectorInverse,
               ParticleTriggerDetector>();

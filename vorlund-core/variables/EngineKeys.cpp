@@ -7,6 +7,7 @@ void RegisterEngineKeys(TypeRegistry& types) {
               ListColliderCVK, HashSetColliderCVK>();
     types.Add<SpriteCVK, RendererCVK, ListRendererCVK, LineRendererCVK, ParticleSystemCVK,
               VistrelVirtualCameraCVK>();
+    types.Add<CanvasGroupCVK, ImageCVK>();
     RegisterValueTypes<RaycastHit2D, ContactPoint, ContactPoint2D>(types);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The key classes of the engine's bodies, renderers, particles and cameras.
+// The key classes of the engine's bodies, renderers, particles, cameras and interface.
 #include "engine/camera/VistrelVirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "vorlund-core/variables/Keys.h"
 
 namespace QZ::Vorlund::Core {
@@ -26,6 +28,9 @@ class ListRendererCVK : public CustomVariableKey<SharedList<Ref<Renderer>>> {};
 class LineRendererCVK : public CustomVariableKey<Ref<LineRenderer>> {};
 class ParticleSystemCVK : public CustomVariableKey<Ref<ParticleSystem>> {};
 class VistrelVirtualCameraCVK : public CustomVariableKey<Ref<VistrelVirtualCamera>> {};
+
+class CanvasGroupCVK : public CustomVariableKey<Ref<CanvasGroup>> {};
+class ImageCVK : public CustomVariableKey<Ref<Image>> {};
 
 void RegisterEngineKeys(TypeRegistry& types);
 

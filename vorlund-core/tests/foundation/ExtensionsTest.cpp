@@ -3,6 +3,7 @@
 #include "vorlund-core/foundation/extensions/KGameObjectExtension.h"
 #include "vorlund-core/foundation/extensions/RendererExtensions.h"
 #include "vorlund-core/foundation/extensions/TextExtensions.h"
+#include "vorlund-core/foundation/extensions/UIExtensions.h"
 #include "vorlund-core/foundation/extensions/ValueExtensions.h"
 #include "vorlund-core/tests/support/CoreTest.h"
 #include "vorlund-core/variables/IVariableOwner.h"
@@ -107,6 +108,23 @@ TEST_F(ExtensionsTest, ALineIsVisibleOnlyInFrontOfTheCamera) {
     EXPECT_FALSE(KRendererExtensions::IsVisibleFrom(line, camera));
     KLineRendererExtension::SetDirectionLine(line, {0, 0, -20}, Axis::Forward, 30);
     EXPECT_TRUE(KRendererExtensions::IsVisibleFrom(line, camera));
+}
+
+TEST_F(ExtensionsTest, APictureFitsItsParentAlsoOnItsSide) {
+    LoadObject(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Frame", "components": [{"type": "RectTransform", "size": [100, 400]}], "children": [
+            {"name": "Picture", "components": [{"type": "RectTransform"},
+                {"type": "RawImage", "texture": {"type": "Texture", "size": [20, 10]}}]}]}]})");
+    const auto picture = Find<RawImage>("Canvas/Frame/Picture");
+    const auto fit = [&] {
+        return KUIExtension::SizeToParent(picture, Find<RectTransform>("Canvas/Frame"),
+                                          picture->GetComponent<RectTransform>(), 0.5f);
+    };
+    EXPECT_EQ(fit(), Vector2(50, 25));
+    picture->GetTransform()->SetLocalEulerAngles({0, 0, -90});
+    EXPECT_EQ(fit(), Vector2(100, 50));
+    picture->texture = nullptr;
+    EXPECT_EQ(fit(), Vector2());
 }
 
 TEST_F(ExtensionsTest, AHomingBodyTurnsRoundAndReachesItsTarget) {

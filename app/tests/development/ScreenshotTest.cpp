@@ -1,0 +1,53 @@
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/tests/support/TemporaryFolder.h"
+#include "vorlund-core/tests/support/CoreTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+using testing::MatchesRegex;
+
+/// These draw, which the framework's own tests never do.
+class ScreenshotTest : public CoreTest {
+protected:
+    ScreenshotTest() {
+        Service<Device>().dataFolder = folder.Path() + "/Assets";
+        Screen::SetSize({32, 16});
+        LoadObject(
+            R"({"tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "ScreenCapture"},
+            {"type": "ScreenshotTaker", "screenshot_PC": false, "android_width": 8, "android_height": 4, "enlarge": 2}]})");
+    }
+
+    void Hold(KeyCode key, int frames) {
+        Service<Input>().FeedKey(key, true);
+        Step(frames);
+        Service<Input>().FeedKey(key, false);
+        Step();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ScreenshotTest, SpaceCapturesTheScreenOnceAndALittleLater) {
+    Hold(KeyCode::Space, 2);
+    EXPECT_THAT(folder.Files(), IsEmpty());
+    RunFor(0.2f);
+    EXPECT_THAT(
+        folder.Files(),
+        ElementsAre(MatchesRegex(R"(Screenshots/screen_32x16_[0-9]{2}\.[0-9]{3}_TR\.png)")));
+}
+
+TEST_F(ScreenshotTest, AHeldKeyTakesANumberedSeriesInEveryFrame) {
+    Hold(KeyCode::F8, 2);
+    EXPECT_THAT(
+        folder.Files(),
+        ElementsAre(MatchesRegex(R"(screenshots/1_ANDROID\+screen_16x8_[-0-9]{10}_[-0-9]{8}\.png)"),
+                    HasSubstr("/2_ANDROID")));
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core
