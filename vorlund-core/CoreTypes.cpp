@@ -16,6 +16,7 @@
 #include "vorlund-core/sensing/SensingTypes.h"
 #include "vorlund-core/states/StateTypes.h"
 #include "vorlund-core/variables/VariableTypes.h"
+#include "vorlund-core/visibility/VisibilityTypes.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -36,6 +37,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterGameModeTypes(types);
     RegisterRegistryTypes(types);
     RegisterDevelopmentTypes(types);
+    RegisterVisibilityTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core
