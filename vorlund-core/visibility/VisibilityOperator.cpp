@@ -113,7 +113,8 @@ bool VisibilityOperator::IsOnShowSide() const {
 }
 
 void VisibilityOperator::SetVisibilityPercentage(float value) {
-    const float direction = IsOnShowSide() ? visibleValue - hiddenValue : hiddenValue - visibleValue;
+    const float direction =
+        IsOnShowSide() ? visibleValue - hiddenValue : hiddenValue - visibleValue;
     float position = 0;
     while (position < 1 && (value - SideValue(position)) * direction > 0) {
         position += 1.0f / CurveSearchSteps;
@@ -134,7 +135,8 @@ void VisibilityOperator::SetElapsedHideTime(float seconds) {
 
 float VisibilityOperator::SideValue(float position) const {
     // Unlike `Lerp`, `std::lerp` is exact at both ends, and a fade ends only there.
-    if (IsOnShowSide()) return std::lerp(hiddenValue, visibleValue, Clamp01(showCurve->Evaluate(position)));
+    if (IsOnShowSide())
+        return std::lerp(hiddenValue, visibleValue, Clamp01(showCurve->Evaluate(position)));
     return std::lerp(visibleValue, hiddenValue, Clamp01(hideCurve->Evaluate(position)));
 }
 

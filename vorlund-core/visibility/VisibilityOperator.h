@@ -49,8 +49,12 @@ public:
     void SetShowCurve(const Shared<AnimationCurve>& curve) override { showCurve = curve; }
     const Shared<AnimationCurve>& HideCurve() const override { return hideCurve; }
     void SetHideCurve(const Shared<AnimationCurve>& curve) override { hideCurve = curve; }
-    const Shared<VisibilityEvents>& GetVisibilityEvents() const override { return visibilityEvents; }
-    void SetVisibilityEvents(const Shared<VisibilityEvents>& events) override { visibilityEvents = events; }
+    const Shared<VisibilityEvents>& GetVisibilityEvents() const override {
+        return visibilityEvents;
+    }
+    void SetVisibilityEvents(const Shared<VisibilityEvents>& events) override {
+        visibilityEvents = events;
+    }
 
     BoolEvent onActiveStatusChanged;
 

@@ -18,7 +18,8 @@ struct VisibilityFade {
 
     float showDuration = 0;
     float hideDuration = 0;
-    Shared<AnimationCurve> showCurve = MakeShared<AnimationCurve>(AnimationCurve::EaseInOut(0, 0, 1, 1));
+    Shared<AnimationCurve> showCurve =
+        MakeShared<AnimationCurve>(AnimationCurve::EaseInOut(0, 0, 1, 1));
     Shared<AnimationCurve> hideCurve = MakeShared<AnimationCurve>(*showCurve);
     float hiddenValue = 0;
     float visibleValue = 1;

@@ -49,7 +49,8 @@ protected:
     }
 
     void Load(const std::string& component = R"({"type": "KinemixComponent"})") {
-        body = LoadObject(R"({"name": "Body", "extends": "@clips/Body", "components": [)" + component + "]}");
+        body = LoadObject(R"({"name": "Body", "extends": "@clips/Body", "components": [)" +
+                          component + "]}");
         player = body->GetComponent<KinemixComponent>();
     }
     Ref<KinemixState> Play(const std::string& name) {
@@ -195,9 +196,10 @@ TEST_F(PlaybackTest, MistakesInAClipAreReportedTogether) {
     AddContent("clips/bad.json", R"({"type": "AnimationClip", "name": "Bad", "length": 1,
         "events": [[2, "Late"]], "tracks": {"Arm": {
             "rotaton": 0, "Lamp.glo": 1, "scale": [[1, 1], [0.5, 2]]}}})");
-    EXPECT_THAT([&] { Content<AnimationClip>("@clips/Bad"); },
-                testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("\"rotation\""), HasSubstr("\"glow\""),
-                                                           HasSubstr("must rise"), HasSubstr("outside"))));
+    EXPECT_THAT(
+        [&] { Content<AnimationClip>("@clips/Bad"); },
+        testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("\"rotation\""), HasSubstr("\"glow\""),
+                                                   HasSubstr("must rise"), HasSubstr("outside"))));
 }
 
 }  // namespace

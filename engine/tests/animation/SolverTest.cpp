@@ -12,7 +12,8 @@ protected:
                 "bones": ["#Arm", "#Elbow", "#Hand"], "target": "#Goal"}],
             "children": [{"name": "Goal", "position": [1.5, 0, 0]}, {"name": "Arm", "children": [
                 {"name": "Elbow", "position": [0, 0, 1], "children": [
-                    {"name": "Hand", "position": [0, 0, 1]}]}]}]})")->GetComponent<IK>();
+                    {"name": "Hand", "position": [0, 0, 1]}]}]}]})")
+            ->GetComponent<IK>();
     }
     Ref<Transform> Hand() { return Find<Transform>("Body/Arm/Elbow/Hand"); }
 };

@@ -27,7 +27,8 @@ TEST_F(TweenTest, ATweenEndsOnItsTargetAndItsCallbackCanStartTheNext) {
 }
 
 TEST_F(TweenTest, AYoyoRunsUntilItIsKilledOrItsOwnerIsGone) {
-    const Ref<Tween> blink = Tween::To(Colors::Black, Colors::Red, 0.5f, [this](Color c) { record(c.r); });
+    const Ref<Tween> blink =
+        Tween::To(Colors::Black, Colors::Red, 0.5f, [this](Color c) { record(c.r); });
     blink->SetEase(Ease::Linear).SetYoyo();
     Quarters(5);
     blink->Kill();

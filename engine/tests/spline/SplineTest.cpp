@@ -9,14 +9,16 @@ class SplineTest : public WorldTest {
 protected:
     Ref<SinuoSpline> Load(const std::string& fields) {
         return LoadObject(R"({"name": "Track", "position": [0, 5, 0], "rotation": [0, 90, 0],
-            "components": [{"type": "SinuoSpline", )" + fields + R"(}],
+            "components": [{"type": "SinuoSpline", )" +
+                          fields + R"(}],
             "children": [{"name": "Cart", "components": [{"type": "SplineController", "spline": "#Track"}]}]})")
             ->GetComponent<SinuoSpline>();
     }
 };
 
 TEST_F(SplineTest, TheParameterIsTheShareOfTheLengthHoweverThePointsAreSpaced) {
-    const Ref<SinuoSpline> line = Load(R"("points": [[0, 0, 0], [0, 0, 1], [0, 0, 1], [0, 0, 20]])");
+    const Ref<SinuoSpline> line =
+        Load(R"("points": [[0, 0, 0], [0, 0, 1], [0, 0, 1], [0, 0, 20]])");
     EXPECT_NEAR(line->Length(), 20, 0.001);
     EXPECT_NEAR(line->NearestParameter({3, 0, 5}), 0.25, 0.001);
     EXPECT_EQ(line->NearestParameter({0, 0, 99}), 1);

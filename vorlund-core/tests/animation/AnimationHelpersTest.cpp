@@ -7,7 +7,9 @@ namespace QZ::Vorlund::Core {
 namespace {
 
 struct Walker : Component {
-    static void Describe(TypeBuilder<Walker> type) { type.Base<Component>().Field("legs", &Walker::legs); }
+    static void Describe(TypeBuilder<Walker> type) {
+        type.Base<Component>().Field("legs", &Walker::legs);
+    }
 
     MovementAnimationHandler legs;
 };
@@ -27,7 +29,8 @@ protected:
     Ref<GameObject> LoadBody(const std::string& components) {
         return LoadObject(R"({"name": "Body", "rotation": [0, 90, 0],
             "children": [{"name": "Arm"}, {"name": "Leg"}],
-            "components": [{"type": "KinemixComponent"}, )" + components + "]}");
+            "components": [{"type": "KinemixComponent"}, )" +
+                          components + "]}");
     }
 };
 

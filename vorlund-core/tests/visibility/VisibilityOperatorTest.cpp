@@ -9,7 +9,9 @@ namespace {
 using testing::ElementsAre;
 
 struct Fader : Component {
-    static void Describe(TypeBuilder<Fader> type) { type.Base<Component>().Field("fade", &Fader::fade); }
+    static void Describe(TypeBuilder<Fader> type) {
+        type.Base<Component>().Field("fade", &Fader::fade);
+    }
 
     VisibilityOperator fade;
 };
@@ -18,10 +20,13 @@ class VisibilityOperatorTest : public CoreTest {
 protected:
     VisibilityOperatorTest() { types.Add<Fader>(); }
 
-    VisibilityOperator& Begin(const std::string& fields = R"("operatorSettings": {"type": "VisibilityOperatorSettings"})") {
+    VisibilityOperator& Begin(const std::string& fields =
+                                  R"("operatorSettings": {"type": "VisibilityOperatorSettings"})") {
         VisibilityOperator& fade =
-            LoadObject(R"({"name": "Fader", "components": [{"type": "Fader", "fade": {)" + fields + "}}]}")
-                ->GetComponent<Fader>()->fade;
+            LoadObject(R"({"name": "Fader", "components": [{"type": "Fader", "fade": {)" + fields +
+                       "}}]}")
+                ->GetComponent<Fader>()
+                ->fade;
         fade.Begin();
         VisibilityEvents& events = *fade.GetVisibilityEvents();
         events.onStartAppearing.AddListener([this] { heard.push_back("appearing"); });
@@ -55,7 +60,8 @@ TEST_F(VisibilityOperatorTest, AFadeFollowsItsCurveThenStopsAndThenGoesInactive)
 }
 
 TEST_F(VisibilityOperatorTest, TurningBackRetracesTheInterruptedFade) {
-    VisibilityOperator& fade = Begin(R"("visibleAtStart": true, "showDuration": 9, "hideDuration": 0.5)");
+    VisibilityOperator& fade =
+        Begin(R"("visibleAtStart": true, "showDuration": 9, "hideDuration": 0.5)");
     fade.ToggleVisibility();
     Advance(fade, 0.25f);
     fade.ToggleVisibility();

@@ -1,0 +1,52 @@
+#include "game/characters/animation/GenericAnimationPlayerState.h"
+
+namespace QZ::Game {
+
+void GenericAnimationPlayerState::Describe(TypeBuilder<GenericAnimationPlayerState> type) {
+    using Self = GenericAnimationPlayerState;
+    type.Base<MonoStateComponent>()
+        .Field("_trackedEvents", &Self::_trackedEvents)
+        .Field("_isBusyAnimatingCVK", &Self::_isBusyAnimatingCVK)
+        .Field("_overridingClipCVK", &Self::_overridingClipCVK)
+        .Field("_clip", &Self::_clip)
+        .Field("_kinemixCVK", &Self::_kinemixCVK)
+        .Field("_endAEK", &Self::_endAEK)
+        .Field("_noTransition", &Self::_noTransition)
+        .Field("_finishStateOnAnimationEnd", &Self::_finishStateOnAnimationEnd);
+}
+
+void GenericAnimationPlayerState::OnEnter() {
+    if (!_isInitialized) Initialize();
+    if (!GetActor()) Log::Error("SOMETHING IS TERRIBLY WRONG " + Name(), this);
+    const Ref<KinemixComponent> kinemix = Bind(_kinemixCVK)->Value();
+    _isBusyAnimating = Bind(_isBusyAnimatingCVK);
+    _isBusyAnimating->SetValue(true);
+    kinemix->PlayFromStart(_clip, _noTransition ? 0 : _clip->FadeDuration())->SetEvents(_events);
+    AttachCallbacks();
+}
+
+void GenericAnimationPlayerState::Initialize() {
+    if (HasOverridingClip()) _clip = Bind(_overridingClipCVK)->Value();
+    _events = MakeShared<EventSequence>(_clip->Events());
+    for (const Ref<AnimationEventKey>& key : _trackedEvents) _eventDictionary.Add(key, {});
+    _isInitialized = true;
+}
+
+void GenericAnimationPlayerState::AttachCallbacks() {
+    const Listener<> end(this, &GenericAnimationPlayerState::OnAnimationEnd);
+    if (_endAEK) _events->SetCallback(_endAEK->EventName(), end);
+    for (const Ref<AnimationEventKey>& key : _trackedEvents) {
+        const std::string& name = key->EventName();
+        _events->SetCallback(name, {this, [this, key] { _eventDictionary.At(key).Raise(); }});
+        // Tracking the end event must not keep the animation from ending.
+        if (_endAEK && name == _endAEK->EventName()) _events->AddCallback(name, end);
+    }
+}
+
+void GenericAnimationPlayerState::OnAnimationEnd() {
+    _isBusyAnimating->SetValue(false);
+    onAnimationEnded.Raise();
+    if (_finishStateOnAnimationEnd) Finish();
+}
+
+}  // namespace QZ::Game
