@@ -6,7 +6,8 @@ namespace QZ::Vorlund::Engine {
 
 void RegisterInjectTypes(TypeRegistry& types) {
     types.Add<MonoInstaller, Context, SceneContext, GameObjectContext>();
-    types.Add<DiContainer>();
+    // A variable refers to a container; its context owns it.
+    types.Add<DiContainer, Ref<DiContainer>>();
 }
 
 }  // namespace QZ::Vorlund::Engine

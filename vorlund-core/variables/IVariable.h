@@ -82,6 +82,10 @@ public:
     Var<T> As() const {
         return {static_cast<IVariable<T>*>(_view.Address()), _view.Block()};
     }
+    Var<> Boxed() const {
+        return {_view ? dynamic_cast<IVariable<>*>(_view.Block()->tracked) : nullptr,
+                _view.Block()};
+    }
 
 private:
     SharedBase _view;

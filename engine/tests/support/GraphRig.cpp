@@ -47,9 +47,10 @@ GraphRig::GraphRig(const Setup& setup) {
     Service<ContentLibrary>().AddFile(
         "scenes/" + name + ".json",
         fmt::format(R"({{"name": "{0}", "objects": [{{"name": "{0}Owner", "components": [
-            {{"type": "Blackboard", "variables": {1}}},
+            {{"type": "{3}", "id": "Board", "variables": {1}}},
             {{"type": "FlowScriptController", "graph": "@graphs/{0}", "autoStart": false}}]}}{2}]}})",
-                    name, setup.scene, setup.objects.empty() ? "" : "," + setup.objects));
+                    name, setup.scene, setup.objects.empty() ? "" : "," + setup.objects,
+                    setup.blackboard));
     Service<SceneManager>().Load(name);
     owner = FindGameObject(name + "Owner")->GetComponent<GraphOwner>();
     owner->StartGraph();

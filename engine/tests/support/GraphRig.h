@@ -28,6 +28,8 @@ public:
         std::string variables = "{}";
         std::string scene = "{}";
         std::string objects = "";
+        /// The class of its blackboard.
+        std::string blackboard = "Blackboard";
     };
 
     explicit GraphRig(const Setup& setup);

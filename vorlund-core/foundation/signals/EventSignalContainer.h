@@ -21,6 +21,10 @@ public:
 
     void Register(const Listener<Args...>& listener) { _eventSignal->Register(listener); }
     void Unregister(const Listener<Args...>& listener) { _eventSignal->Unregister(listener); }
+    /// Registers until `subscriptions` is cleared.
+    void Subscribe(Subscriptions& subscriptions, const Listener<Args...>& listener) {
+        subscriptions.Add(_eventSignal, _eventSignal->onRaised, listener);
+    }
     void Clear() { _eventSignal->Clear(); }
     void Raise(const Args&... args) const { _eventSignal->Raise(args...); }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vorlund-core/foundation/CreatableAsset.h"
+#include "vorlund-weave/Namespace.h"
+
+namespace QZ::Vorlund::Weave {
+
+/// The scenes of the game's levels, in order.
+class LevelListConfig : public DataAsset {
+public:
+    static void Describe(TypeBuilder<LevelListConfig> type) {
+        type.Base<DataAsset>()
+            .Attribute(CreatableAsset{"Config/Level List Config", "LevelList_"})
+            .Field("_levelScenes", &LevelListConfig::_levelScenes);
+    }
+
+    int TotalLevelCount() const { return static_cast<int>(_levelScenes.size()); }
+    /// Throws `std::out_of_range`.
+    const std::string& GetLevel(int index) const { return _levelScenes.at(index); }
+
+private:
+    std::vector<std::string> _levelScenes;
+};
+
+}  // namespace QZ::Vorlund::Weave

@@ -1,0 +1,58 @@
+#include "vorlund-weave/nodes/lists/ListEventNodes.h"
+
+namespace QZ::Vorlund::Weave {
+
+void ICallbackListEventNode::Describe(TypeBuilder<ICallbackListEventNode> type) {
+    type.Base<EventNode>()
+        .Attribute(NodeMenu{.category = "Vorlund/IList", .color = "ff5c5c"})
+        .Attribute(GenericDefinition{});
+}
+
+void ICallbackListEventNode::RegisterPorts() {
+    _list = AddValueInput("IList", TypeOf<Any>());
+    AddFlowInput("Register", &ICallbackListEventNode::Register);
+    AddFlowInput("Unregister", &ICallbackListEventNode::Unregister);
+    _outRegister = AddFlowOutput("Out Register");
+    _outUnregister = AddFlowOutput("Out Unregister");
+    _outInvoked = AddFlowOutput("Out Invoked");
+    AddValueOutput("Item", TypeArgument(), [this] { return _item; });
+}
+
+void ICallbackListEventNode::OnGraphStarted() {
+    if (_isRegistered) HandleRegister();
+}
+
+void ICallbackListEventNode::Register(Flow flow) {
+    if (_isRegistered) return;
+    HandleRegister();
+    _isRegistered = true;
+    _outRegister->Fire(flow);
+}
+
+void ICallbackListEventNode::Unregister(Flow flow) {
+    if (!_isRegistered) return;
+    HandleUnregister();
+    _isRegistered = false;
+    _outUnregister->Fire(flow);
+}
+
+void ICallbackListEventNode::HandleRegister() {
+    HandleUnregister();  // A flow may have registered it while the graph was stopped.
+    UntypedList(_list->Value())
+        .Watch(_change, _whileRunning, {this, &ICallbackListEventNode::OnListChanged});
+}
+
+void ICallbackListEventNode::OnListChanged(const Any& item) {
+    _item = item;
+    _outInvoked->FireNew();
+}
+
+void OnAddItemToList::Describe(TypeBuilder<OnAddItemToList> type) {
+    type.Base<ICallbackListEventNode>().Attribute(NodeMenu{.name = "IList - On Add Element"});
+}
+
+void OnRemoveItemFromList::Describe(TypeBuilder<OnRemoveItemFromList> type) {
+    type.Base<ICallbackListEventNode>().Attribute(NodeMenu{.name = "IList - On Remove Element"});
+}
+
+}  // namespace QZ::Vorlund::Weave

@@ -1,0 +1,50 @@
+#include "vorlund-weave/nodes/scenes/SceneLoadingNodes.h"
+
+namespace QZ::Vorlund::Weave {
+
+void SceneOperationNode::AddPorts(const std::string& verb) {
+    _outStarted = AddFlowOutput("Started");
+    _outFinished = AddFlowOutput("Finished");
+    _outWhileLoading = AddFlowOutput("While " + verb + "ing");
+    _sceneName = AddValueInput<std::string>("Scene Name");
+    AddLatchedOutput(verb + " Progress", _progress);
+    AddFlowInput("Try " + verb, &SceneOperationNode::Try);
+}
+
+void SceneOperationNode::Try(Flow flow) {
+    if (_operation) return Log::Error("Already loading", this);
+    _operation = Begin(_sceneName.Value());
+    StartRoutine(this, Follow());
+    _outStarted->Fire(flow);
+}
+
+Routine SceneOperationNode::Follow() {
+    while (!_operation->isDone) {
+        _progress = _operation->progress;
+        _outWhileLoading->FireNew();
+        co_await NextFrame{};
+    }
+    _operation = nullptr;
+    _progress = 1;
+    _outFinished->FireNew();
+}
+
+void LoadSceneAdditiveNode::Describe(TypeBuilder<LoadSceneAdditiveNode> type) {
+    type.Base<SceneOperationNode>().Attribute(NodeMenu{"Vorlund/Loading", "Load Scene Additive"});
+}
+
+Shared<SceneOperation> LoadSceneAdditiveNode::Begin(const std::string& sceneName) {
+    if (auto operation = Service<SceneManager>().LoadAsync(sceneName)) return operation;
+    throw KeyNotFoundError("There is no scene \"" + sceneName + "\" to load");
+}
+
+void UnloadSceneAdditiveNode::Describe(TypeBuilder<UnloadSceneAdditiveNode> type) {
+    type.Base<SceneOperationNode>().Attribute(NodeMenu{"Vorlund/Loading", "Unload Scene Additive"});
+}
+
+Shared<SceneOperation> UnloadSceneAdditiveNode::Begin(const std::string& sceneName) {
+    if (auto operation = Service<SceneManager>().UnloadAsync(sceneName)) return operation;
+    throw KeyNotFoundError("There is no loaded scene \"" + sceneName + "\" to unload");
+}
+
+}  // namespace QZ::Vorlund::Weave
