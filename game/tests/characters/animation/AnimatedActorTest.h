@@ -31,7 +31,9 @@ protected:
         actor =
             LoadObject(
                 R"({"name": "Hero", "children": [{"name": "Arm"}, {"name": "Goal"}], "components": [
-            {"type": "MonoActor", "_actorBlackboard": "#self"}, {"type": "KinemixComponent"},
+            {"type": "SimplexActor", "_actorBlackboard": "#self", "_initializeState": "Empty",
+             "_beginningState": "Immediate", "_runningState": "Empty", "_stoppingState": "Empty"},
+            {"type": "KinemixComponent"},
             {"type": "AimIK", "bones": ["#Arm"], "weight": 0, "enabled": false},
             {"type": "VariableBlackboard", "_dictionary": {)" +
                 variables + R"(
