@@ -1,0 +1,142 @@
+#include "vorlund-core/actors/ActorGroup.h"
+#include "vorlund-core/actors/ActorPart.h"
+#include "vorlund-core/actors/VActorExtension.h"
+#include "vorlund-core/actors/variants/RunnableActor.h"
+#include "vorlund-core/tests/support/StateTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+class ActorTest : public StateTest {
+protected:
+    Ref<Actor> Load(const std::string& components) {
+        const auto actor = LoadObject(R"({"name": "Hero", "components": [)" + components + R"(], "children": [)" + States("ABCDE") + "]}")->GetComponent<Actor>();
+        actor->onActorBegin().Add([] { Log::Info("begun"); });
+        actor->onActorStopped().Add([] { Log::Info("stopped"); });
+        actor->onFinished.Add([] { Log::Info("finished"); });
+        actor->onActorDestroyed().Add([] { Log::Info("destroyed"); });
+        return actor;
+    }
+};
+
+TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsStatesWork) {
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
+    actor->Begin();
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Tried starting without initialization, NOT ALLOWED!Hero",
+                                          "Tried stopping without initialization, NOT ALLOWED!Hero"));
+    actor->InitializeIfNot();
+    actor->Begin();
+    State("B")->Finish();
+    EXPECT_EQ(Trace(), "+A -A +B");
+    Step();
+    EXPECT_EQ(Trace(), "-B begun +C");
+    EXPECT_EQ(State("B")->frames, 0);
+    EXPECT_EQ(State("C")->frames, 1);
+
+    State("D")->instant = true;
+    DestroyImmediate(actor->GetGameObject());
+    EXPECT_EQ(Trace(), "-C +D -D stopped +A -A finished destroyed");
+}
+
+TEST_F(ActorTest, ASimplexActorThatIsInterruptedHearsEachPhaseFinishOnce) {
+    const Ref<Actor> actor = Load(R"({"type": "SimplexActor", "_initializeState": "#A", "_beginningState": "#B",
+        "_runningState": "#C", "_stoppingState": "#D"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    actor->Stop();
+    actor->Begin();
+    State("B")->Finish();
+    actor->Stop();
+    State("D")->Finish();
+    EXPECT_EQ(Trace(), "+A +B -A -B +D -D +B -B +C -C +D -D");
+}
+
+TEST_F(ActorTest, ARunnableActorCompletesItsPhasesAFrameLaterUnlessItFinishesFirst) {
+    const Ref<Actor> actor = Load(R"({"type": "RunnableActor"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    actor->Stop();
+    EXPECT_EQ(Trace(), "Object already IS NOT running! Ignoring commandHero");
+    Step();
+    actor->Stop();
+    EXPECT_TRUE(actor->IsRunning());
+    Step();
+    EXPECT_EQ(Trace(), "begun stopped");
+
+    actor->Begin();
+    actor->Finish();
+    Step(2);
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(ActorTest, PartsAreInitializedOnceBringTheirVariablesAndRunTheirSubPartsFirst) {
+    AddContent("keys/test.json", R"({"type": "floatCVK", "name": "Reach"})");
+    const Ref<Actor> actor = Load(R"({"type": "MonoActor", "_canDebug": true, "_actorBlackboard": "#own", "_initialActorParts": ["#arm", "#arm"]},
+        {"type": "VariableBlackboard", "id": "own"},
+        {"type": "VariableBlackboard", "id": "brought", "_dictionary": {"@keys/Reach": 2}},
+        {"type": "MonoActorPart", "id": "arm", "_attachedVariableBlackboard": "#brought", "_subActorParts": ["#hand"]},
+        {"type": "SimpleActorPart", "id": "hand", "_initializeState": "#A"})");
+    actor->InitializeIfNot();
+    actor->InitializeIfNot();
+    EXPECT_EQ(Trace(), "+A Initialize Action Applied -> Hero");
+    EXPECT_EQ(actor->GetVariableBlackboard()->Get<float>("Reach")->Value(), 2);
+
+    const Ref<ActorPart> arm = actor->GetComponent<MonoActorPart>(), hand = actor->GetComponent<SimpleActorPart>();
+    arm->onStarted.Add([&] { Log::Info(hand->IsRunning() ? "hand first" : "arm first"); });
+    arm->Begin();
+    EXPECT_FALSE(arm->IsRunning());
+    Step();
+    EXPECT_EQ(Trace(), "hand first");
+
+    arm->onStopped.Add([] { ADD_FAILURE() << "the withdrawn phase completed"; });
+    arm->Stop();
+    actor->RemoveActorPart(arm);
+    Step();
+    EXPECT_TRUE(hand->IsFinished());
+}
+
+TEST_F(ActorTest, AGroupDropsWhatIsDestroyedAndRefusesToCountTwice) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}], "children": [
+        {"name": "In", "components": [{"type": "MonoActor"}, {"type": "TagDefiner", "_tag": "Foe"}]},
+        {"name": "Out", "components": [{"type": "MonoActor"}]}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    group->FillListByChildren(group->GetTransform(), "Foe", true);
+    group->onActorRemoved.Add([] { Log::Info("removed"); });
+    group->onActorCountChanged.Add([group] { Log::Info(std::to_string(group->Count())); });
+    EXPECT_EQ(group->Count(), 0);
+    group->AddActor(Find<Actor>("Out"));
+    group->AddActor(Find<Actor>("In"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Actor already exists!"));
+    Find<Actor>("In")->InitializeIfNot();
+    DestroyImmediate(Find("In"));
+    EXPECT_EQ(Trace(), "2 removed 1");
+}
+
+TEST_F(ActorTest, DetectionFollowsPointersTagsAndOwnersEvenInACircle) {
+    using namespace VActorExtension;
+    using enum ListTagValidationMode;
+    LoadObjects(R"([{"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
+        {"name": "C", "components": [{"type": "MonoActor"}]},
+        {"name": "Limb", "components": [{"type": "ActorPointer", "_data": "#A"}, {"type": "TagDefiner", "_tag": "y"},
+            {"type": "TagContainer", "_tags": ["x"], "_alsoUseTagDefiners": true}]}])");
+    const Ref<IActor> a = Find<Actor>("A"), b = Find<Actor>("B"), c = Find<Actor>("C");
+    const auto detected = [&](std::vector<std::string> tags, ListTagValidationMode mode) {
+        Ref<IActor> found;
+        return GetActorIfValidDetectionObject(Find("Limb"), tags, found, mode) && found == a;
+    };
+    EXPECT_TRUE(detected({"x", "y"}, MustContainAll) && detected({"z", "y"}, AnyContain));
+    EXPECT_TRUE(detected({"z"}, MustNotContainAny) && detected({"x", "z"}, MustNotContainAll));
+    EXPECT_FALSE(detected({"x", "z"}, MustContainAll) || detected({}, AnyContain) || detected({}, MustNotContainAll));
+
+    a->SetOwnerActor(b);
+    b->SetOwnerActor(b);
+    EXPECT_TRUE(HasOwner(a, b));
+    EXPECT_FALSE(HasOwner(a, c));
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,164 @@
+#include "vorlund-core/actors/ActorGroup.h"
+#include "vorlund-core/behaviours/ActionKeyListener.h"
+#include "vorlund-core/pooling/PoolSetup.h"
+#include "vorlund-core/states/nested/ActivationStateMachineComponent.h"
+#include "vorlund-core/tests/support/StateTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+class Switchable : public ActivationStateMachineComponent {
+public:
+    bool on = true;
+
+private:
+    bool DecideBeginDeactivate() override { return !on; }
+    bool DecideBeginActivate() override { return on; }
+    bool DecideInitiallyActivating() override { return on; }
+    bool DecideInitiallyActivated() override { return false; }
+    bool DecideInitiallyDeactivated() override { return true; }
+    bool DecideInitiallyDeactivating() override { return false; }
+    bool DecideRevertActivating() override { return !on; }
+    bool DecideContinueActivating() override { return on; }
+    bool DecideContinueDeactivating() override { return !on; }
+    bool DecideRevertDeactivating() override { return on; }
+};
+
+class ContainerTest : public StateTest {
+protected:
+    void SetUp() override {
+        types.Add<Switchable>();
+        AddContent("keys/test.json", R"([
+            {"type": "boolCVK", "name": "Flag"}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
+            {"type": "ActorGroupCVK", "name": "Group"}, {"type": "ActorCVK", "name": "Other"},
+            {"type": "ActionKeyListenerCVK", "name": "Ear"},
+            {"type": "GameObjectPoolMemberBehaviourCVK", "name": "Member"},
+            {"type": "IScriptableObjectPoolCVK", "name": "Assets", "_importableBlackboardIDs": ["Services"]},
+            {"type": "BlackboardKey", "name": "Services"}, {"type": "ActionKey", "each": ["Init", "Poke"]}])");
+        AddContent("states/test.json", R"([{"type": "TracedAsset", "each": ["P", "Q", "R"]},
+            {"type": "ActionKeyTriggerTransition", "name": "Poked", "_actionKeyListenerCVK": "@keys/Ear", "_actionKey": "@keys/Poke"}])");
+        AddContent("templates/test.json", R"({"name": "Thing", "components": [
+            {"type": "FSMActor", "id": "actor", "_actorBlackboard": "#self", "_poolMember": "#self", "_blackboardInjector": "#self",
+             "_initializeKey": "@keys/Init", "_scriptableObjectPoolCVK": "@keys/Assets",
+             "_initializeState": "Immediate", "_inactiveState": "Empty", "_beginningState": "Immediate",
+             "_stoppingState": {"type": "ReturnToPoolState", "_poolMemberCVK": "@keys/Member"}},
+            {"type": "VariableBlackboard", "_dictionary": {"@keys/Flag": false, "@keys/Member": "#self", "@keys/Ear": "#self",
+                "@keys/Heat": 0, "@keys/Limit": 5, "@keys/Group": "#self", "@keys/Other": null, "@keys/Assets": {"import": true}}},
+            {"type": "VariableBlackboardImporter", "_variableBlackboard": "#self"},
+            {"type": "ActionKeyListener"}, {"type": "ActorGroup"},
+            {"type": "GameObjectPoolMemberBehaviour", "_registerActionKey": "@keys/Init", "_destroyIfNotRegistered": false}],
+            "children": [)" + States("ABCDEF") + "]}");
+        AddContent("scenes/level.json", R"({"name": "Level", "objects": [{"name": "Services", "components": [
+            {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"},
+            {"type": "PMDefaultHandledGameObjectPool"}, {"type": "GameObjectPoolInstaller", "_poolModel": "#self"},
+            {"type": "VariableBlackboard", "_isGlobal": true, "_globalAtAwake": true, "_blackboardKey": "@keys/Services",
+             "_dictionary": {"@keys/Assets": "#self"}}]}]})");
+    }
+
+    /// Makes "@templates/Subject": a thing whose active state is the first of these components.
+    void Define(const std::string& components) {
+        AddContent("templates/subject.json", R"({"name": "Subject", "extends": "@templates/Thing",
+            "overrides": {"#actor": {"_activeState": "#Active"}},
+            "children": [{"name": "Active", "components": [)" + components + "]}]}");
+    }
+    Ref<FSMActor> Begin() {
+        if (!FindGameObject("Services")) Service<SceneManager>().Load("Level");
+        const auto copy = Find<IGameObjectPoolKeeper>("Services")->Retrieve(Content<GameObject>("@templates/Subject"));
+        Trace();
+        actor = copy->GetComponent<FSMActor>();
+        actor->Begin();
+        return actor;
+    }
+    template <class T>
+    Var<T> Variable(const std::string& id) {
+        return actor->GetVariableBlackboard()->Get<T>(id);
+    }
+
+    Ref<FSMActor> actor;
+};
+
+TEST_F(ContainerTest, APooledActorWithNestedStatesSurvivesReuseAndTheReloadOfItsScene) {
+    Define(R"({"type": "MultiStateComponent", "_parallelStates": ["#A"], "_afterParallelStates": ["#B"],
+               "_configuredStates": ["#nested", "#branch"]},
+        {"type": "StateMachineComponent", "id": "nested", "_parallelStates": ["#C"], "_actorStateMachine": {
+            "InitialState": "#D", "Bindings": [{"FromState": "#D", "ToState": "@states/P", "Transition": "@states/Poked"}]}},
+        {"type": "BranchStates", "id": "branch", "booleanCVK": "@keys/Flag", "_falseState": "#E",
+         "_trueState": {"type": "SubStateMachineActorState", "_parallelStates": ["@states/Q"],
+                        "_actorStateMachine": {"InitialState": "@states/R"}}})");
+    for (int load = 0; load < 2; ++load) {
+        const Ref<FSMActor> first = Begin();
+        EXPECT_EQ(Trace(), "+A +C +D +E +B");
+        Variable<bool>("Flag")->SetValue(true);
+        Variable<Ref<ActionKeyListener>>("Ear")->Value()->Invoke(Content<ActionKey<>>("@keys/Poke"));
+        Step();
+        EXPECT_EQ(Trace(), "-E +Q +R -D +P");
+
+        actor->Stop();
+        EXPECT_EQ(Trace(), "-P -C -Q -R -A -B");
+        EXPECT_FALSE(actor->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(actor->onUpdate().Count(), 0u);
+
+        EXPECT_EQ(Begin(), first);
+        EXPECT_EQ(Trace(), "+A +C +D +Q +R +B");
+        Step();
+        Service<SceneManager>().UnloadAsync("Level");
+        Step();
+        EXPECT_THAT(Trace(), HasSubstr("-D -C -Q -R -A -B"));
+        EXPECT_FALSE(actor);
+    }
+}
+
+TEST_F(ContainerTest, AParallelSetFinishesWithItsLastOrItsFirstMember) {
+    Define(R"({"type": "MultiStateComponent", "_configuredStates": ["Immediate", "#A", "#any"]},
+        {"type": "MultiStateComponent", "id": "any", "_finishIfAnyFinish": true, "_configuredStates": ["#B", "#C"]})");
+    Begin();
+    const auto all = Find<MonoStateComponent>("Active");
+    State("B")->Finish();
+    State("C")->Finish();
+    EXPECT_FALSE(all->IsFinished());
+    State("A")->Finish();
+    EXPECT_TRUE(all->IsFinished());
+}
+
+TEST_F(ContainerTest, AnActivationMachineTurnsBackHalfWayAndWaitsBetweenEvaluations) {
+    Define(R"({"type": "Switchable", "_evaluateWaitTime": 0.5, "_optInitialState": "Empty", "_optActivatingState": "#A",
+        "_optActivatedState": "#B", "_optDeactivatingState": "#C", "_optDeactivatedState": "#D",
+        "_optRevertActivatingState": "#E", "_optRevertDeactivatingState": "#F"})");
+    Begin();
+    State("A")->Finish();
+    Step();
+    Find<Switchable>("Active")->on = false;
+    RunFor(0.4f);
+    EXPECT_EQ(Trace(), "+A -A +B");
+    RunFor(0.2f);
+    Find<Switchable>("Active")->on = State("F")->instant = true;
+    RunFor(0.6f);
+    EXPECT_EQ(Trace(), "-B +C -C +F -F +B");
+}
+
+TEST_F(ContainerTest, GenericStatesWatchAGroupAndAThresholdAndShareVariables) {
+    Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
+        {"type": "ActorGroupActivationState", "_actorGroupCVK": "@keys/Group"},
+        {"type": "ActorGroupThresholdSetBoolState", "_actorGroupCVK": "@keys/Group", "_booleanCVK": "@keys/Flag"},
+        {"type": "VariableReplacerState", "_otherActorCVK": "@keys/Other", "_replacedKeys": ["@keys/Heat"]},
+        {"type": "ActorStopOnFloatState", "_valueCVK": "@keys/Heat", "_comparedCVK": "@keys/Limit"})");
+    const auto other = LoadObject(R"({"components": [{"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {"@keys/Heat": 1}}]})")->GetComponent<Actor>();
+    Begin()->Stop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("OtherActor is null")));
+
+    const Ref<ActorGroup> group = actor->GetComponent<ActorGroup>();
+    group->AddActor(other);
+    Variable<Ref<Actor>>("Other")->SetValue(other);
+    Begin();
+    EXPECT_TRUE(other->IsRunning());
+    group->RemoveActor(other);
+    EXPECT_TRUE(Variable<bool>("Flag")->Value());
+    other->GetVariableBlackboard()->Get<float>("Heat")->SetValue(5);
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core

@@ -1,0 +1,143 @@
+#include "vorlund-core/pooling/assets/GeneralScriptableObjectPool.h"
+#include "vorlund-core/states/machine/ActorStateGraph.h"
+#include "vorlund-core/tests/support/StateTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+using Binding = ActorStateBinding;
+
+class MachineTest : public StateTest {
+protected:
+    void SetUp() override {
+        AddContent("states/test.json", R"([
+            {"type": "EmptyActorStateTransition", "name": "Always"},
+            {"type": "TriggerActorStateTransition", "name": "Trigger"},
+            {"type": "TracedAsset", "each": ["P", "Q"]}])");
+        LoadObject(R"({"name": "Hero", "components": [{"type": "MonoActor"}, {"type": "GeneralScriptableObjectPool"}],
+                       "children": [)" + States("ABCD") + "]}");
+        a = State("A"), b = State("B"), c = State("C"), d = State("D");
+        always = Content<ActorStateTransition>("@states/Always");
+        trigger = Content<TriggerActorStateTransition>("@states/Trigger");
+        pool = Find<IScriptableObjectPool>("Hero");
+    }
+    void Start(ActorStateMachine& which, const std::vector<Binding>& bindings, const StateRef& first) {
+        which.Initialize(bindings, pool);
+        which.Start(Find<Actor>("Hero"), first);
+    }
+
+    ActorStateMachine machine;
+    Ref<TracedState> a, b, c, d;
+    Ref<ActorStateTransition> always;
+    Ref<TriggerActorStateTransition> trigger;
+    Ref<IScriptableObjectPool> pool;
+};
+
+TEST_F(MachineTest, PassesAChainInOneCallAndAnnouncesEachSwitchBetweenExitAndEntry) {
+    a->instant = b->instant = true;
+    machine.onStateTransition.Add([](const StateRef& from, const StateRef& to, const auto&) {
+        Log::Info((from ? from->Name() : "") + ">" + to->Name());
+    });
+    Start(machine, {Binding::OnFinish(a, b), Binding::OnFinish(b, c)}, a);
+    machine.Finish();
+    EXPECT_EQ(Trace(), "+A >A -A A>B +B -B B>C +C -C");
+}
+
+TEST_F(MachineTest, ChoosesAmongItsWaysOutInAFixedOrder) {
+    Binding superseding = Binding::When({}, d, always);
+    superseding.SupersedeDirectEvaluation = true;
+    const Binding toB = Binding::OnFinish(a, b), toC = Binding::When(a, c, always), anyToD = Binding::When({}, d, always);
+    const struct {
+        std::vector<Binding> bindings;
+        bool finished;
+        std::vector<CallbackTransitionInfo> callbacks;
+        const char* first;
+    } cases[] = {
+        {{toB, toC}, false, {}, "+A"},  // An unfinished finish entry hides what follows it.
+        {{toC, toB}, true, {}, "+A -A +C"},
+        {{toB, toC}, true, {}, "+A -A +C"},
+        {{toB, Binding::OnFinish(a, c)}, true, {}, "+A -A +C"},
+        {{anyToD, toB}, false, {}, "+A -A +D"},
+        {{anyToD, toC}, false, {}, "+A -A +C -C +D"},
+        {{superseding, toC}, false, {}, "+A -A +D"},
+        {{superseding}, false, {{a, b, [] { return true; }}}, "+A -A +B -B +D"},
+        {{}, false, {{a, b, [] { return true; }}, {{}, c, [] { return true; }}}, "+A -A +C"}};
+    for (const auto& each : cases) {
+        ActorStateMachine fresh;
+        a->instant = each.finished;
+        for (const auto& callback : each.callbacks) fresh.AddCallbackTransition(callback);
+        Start(fresh, each.bindings, a);
+        EXPECT_EQ(Trace(), each.first) << "case " << &each - cases;
+        fresh.Finish();
+        Trace();
+    }
+}
+
+TEST_F(MachineTest, ATriggerFiresOnceAndOnlyWhileItsStateIsCurrent) {
+    Start(machine, {Binding::When(a, b, trigger)}, a);
+    machine.PrimeTrigger(trigger);
+    machine.SetState(c);
+    EXPECT_FALSE(machine.ContainsTrigger(trigger));
+    machine.SetState(a);
+    EXPECT_EQ(machine.CurrentState(), a) << "the pooled copy came back primed";
+    machine.PrimeTrigger(trigger);
+    machine.EvaluateTransitions();
+    EXPECT_EQ(machine.CurrentState(), b);
+    machine.SetImmediateTransition(trigger);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Trigger leads nowhere")));
+}
+
+TEST_F(MachineTest, AnAssetRunsOnCopiesThatAreReusedOldestFirst) {
+    const auto asset = Content<ActorState>("@states/P");
+    Start(machine, {}, asset);
+    const StateRef first = machine.CurrentState();
+    EXPECT_NE(first, asset);
+    EXPECT_EQ(first->RealReference(), asset);
+    machine.SetState(asset);
+    EXPECT_NE(machine.CurrentState(), first);
+    machine.SetState(asset);
+    EXPECT_EQ(machine.CurrentState(), first);
+}
+
+TEST_F(MachineTest, AnEndlessChainIsCutOffWithOneErrorAndTheMachineStaysUsable) {
+    a->instant = b->instant = true;
+    Start(machine, {Binding::OnFinish(a, b), Binding::OnFinish(b, a)}, a);
+    machine.EvaluateTransitions();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Hero"), HasSubstr("A ("), HasSubstr("B ("))));
+    machine.SetState(c);
+    EXPECT_TRUE(c->IsRunning() && !a->IsRunning() && !b->IsRunning());
+}
+
+TEST_F(MachineTest, ARequestFromBetweenTwoStatesWaitsForTheEntry) {
+    Start(machine, {}, a);
+    machine.onStateTransition.Add([&](const StateRef&, const StateRef& to, const auto&) {
+        if (to == b) machine.SetState(c);
+        if (to == d) machine.Finish();
+    });
+    machine.SetState(b);
+    machine.SetState(d);
+    EXPECT_EQ(Trace(), "+A -A +B -B +C -C +D -D");
+    EXPECT_FALSE(machine.IsRunning());
+}
+
+TEST_F(MachineTest, AGraphExportsItsInitialStateAndABindingForEachTransitionNode) {
+    AddContent("graphs/test.json", R"({"type": "ActorStateGraph", "name": "G", "nodes": [
+        {"type": "StateNode", "name": "p", "_actorStateAsset": "@states/P"},
+        {"type": "StateNode", "name": "q", "_actorStateAsset": "@states/Q", "_isInitialState": true},
+        {"type": "TransitionNode", "name": "done"},
+        {"type": "TransitionNode", "name": "any", "_transitionAsset": "@states/Trigger"},
+        {"type": "TransitionNode", "name": "loose"}],
+        "connections": [["q.Exit", "done.Entry"], ["done.Exit", "p.Entry"], ["any.Exit", "q.Entry"]]})");
+    const ActorStateMachineData data = Content<ActorStateGraph>("@graphs/G")->ExportBindings();
+    EXPECT_EQ(data.Bindings.size(), 2u);
+    Start(machine, data.Bindings, data.InitialState);
+    machine.CurrentState().As<ActorState>()->Finish();
+    machine.EvaluateTransitions();
+    machine.SetImmediateTransition(trigger);
+    EXPECT_EQ(Trace(), "+Q -Q +P -P +Q");
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core
