@@ -16,7 +16,8 @@ class Walker : public FSMActor {
     void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) override {
         FSMActor::OnPrepareRootStateMachineBindings(bindings);
         for (int i = 0; i < 2; ++i) {
-            _rootStateMachine.AddCallbackTransition({_activeState.State(), _inactiveState.State(), {this, &Walker::IsTired}});
+            _rootStateMachine.AddCallbackTransition(
+                {_activeState.State(), _inactiveState.State(), {this, &Walker::IsTired}});
         }
     }
     bool IsTired() const { return _tired; }
@@ -51,7 +52,9 @@ struct Stage {
             {"name": "Ten", "components": [{"type": "GameObjectPoolMemberBehaviour"}], "children": [
                 {"extends": "@templates/Three"}, {"extends": "@templates/Three"}, {"extends": "@templates/Three"}]}])");
     }
-    Ref<GameObject> Template(const std::string& name) { return Service<ContentLibrary>().Get<GameObject>("@templates/" + name); }
+    Ref<GameObject> Template(const std::string& name) {
+        return Service<ContentLibrary>().Get<GameObject>("@templates/" + name);
+    }
 
     TypeRegistry types;
     World world{types};
@@ -61,7 +64,8 @@ template <int Count>
 void ActorCrowd(benchmark::State& state) {
     Stage stage;
     for (int i = 0; i < Count; ++i) {
-        const Ref<Actor> actor = Instantiate(stage.Template("Walker"))->template GetComponent<Actor>();
+        const Ref<Actor> actor =
+            Instantiate(stage.Template("Walker"))->template GetComponent<Actor>();
         actor->InitializeIfNot();
         actor->Begin();
     }

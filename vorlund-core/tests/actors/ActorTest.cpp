@@ -11,7 +11,9 @@ namespace {
 class ActorTest : public StateTest {
 protected:
     Ref<Actor> Load(const std::string& components) {
-        const auto actor = LoadObject(R"({"name": "Hero", "components": [)" + components + R"(], "children": [)" + States("ABCDE") + "]}")->GetComponent<Actor>();
+        const auto actor = LoadObject(R"({"name": "Hero", "components": [)" + components +
+                                      R"(], "children": [)" + States("ABCDE") + "]}")
+                               ->GetComponent<Actor>();
         actor->onActorBegin().Add([] { Log::Info("begun"); });
         actor->onActorStopped().Add([] { Log::Info("stopped"); });
         actor->onFinished.Add([] { Log::Info("finished"); });
@@ -21,12 +23,14 @@ protected:
 };
 
 TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsStatesWork) {
-    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+    const Ref<Actor> actor =
+        Load(R"({"type": "FSMActor", "_initializeState": "Immediate", "_inactiveState": "#A",
         "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
     actor->Begin();
     actor->Stop();
-    EXPECT_THAT(TakeErrors(), ElementsAre("Tried starting without initialization, NOT ALLOWED!Hero",
-                                          "Tried stopping without initialization, NOT ALLOWED!Hero"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Tried starting without initialization, NOT ALLOWED!Hero",
+                            "Tried stopping without initialization, NOT ALLOWED!Hero"));
     actor->InitializeIfNot();
     actor->Begin();
     State("B")->Finish();
@@ -42,7 +46,8 @@ TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsState
 }
 
 TEST_F(ActorTest, ASimplexActorThatIsInterruptedHearsEachPhaseFinishOnce) {
-    const Ref<Actor> actor = Load(R"({"type": "SimplexActor", "_initializeState": "#A", "_beginningState": "#B",
+    const Ref<Actor> actor =
+        Load(R"({"type": "SimplexActor", "_initializeState": "#A", "_beginningState": "#B",
         "_runningState": "#C", "_stoppingState": "#D"})");
     actor->InitializeIfNot();
     actor->Begin();
@@ -74,7 +79,8 @@ TEST_F(ActorTest, ARunnableActorCompletesItsPhasesAFrameLaterUnlessItFinishesFir
 
 TEST_F(ActorTest, PartsAreInitializedOnceBringTheirVariablesAndRunTheirSubPartsFirst) {
     AddContent("keys/test.json", R"({"type": "floatCVK", "name": "Reach"})");
-    const Ref<Actor> actor = Load(R"({"type": "MonoActor", "_canDebug": true, "_actorBlackboard": "#own", "_initialActorParts": ["#arm", "#arm"]},
+    const Ref<Actor> actor = Load(
+        R"({"type": "MonoActor", "_canDebug": true, "_actorBlackboard": "#own", "_initialActorParts": ["#arm", "#arm"]},
         {"type": "VariableBlackboard", "id": "own"},
         {"type": "VariableBlackboard", "id": "brought", "_dictionary": {"@keys/Reach": 2}},
         {"type": "MonoActorPart", "id": "arm", "_attachedVariableBlackboard": "#brought", "_subActorParts": ["#hand"]},
@@ -84,7 +90,8 @@ TEST_F(ActorTest, PartsAreInitializedOnceBringTheirVariablesAndRunTheirSubPartsF
     EXPECT_EQ(Trace(), "+A Initialize Action Applied -> Hero");
     EXPECT_EQ(actor->GetVariableBlackboard()->Get<float>("Reach")->Value(), 2);
 
-    const Ref<ActorPart> arm = actor->GetComponent<MonoActorPart>(), hand = actor->GetComponent<SimpleActorPart>();
+    const Ref<ActorPart> arm = actor->GetComponent<MonoActorPart>(),
+                         hand = actor->GetComponent<SimpleActorPart>();
     arm->onStarted.Add([&] { Log::Info(hand->IsRunning() ? "hand first" : "arm first"); });
     arm->Begin();
     EXPECT_FALSE(arm->IsRunning());
@@ -118,7 +125,8 @@ TEST_F(ActorTest, AGroupDropsWhatIsDestroyedAndRefusesToCountTwice) {
 TEST_F(ActorTest, DetectionFollowsPointersTagsAndOwnersEvenInACircle) {
     using namespace VActorExtension;
     using enum ListTagValidationMode;
-    LoadObjects(R"([{"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
+    LoadObjects(
+        R"([{"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
         {"name": "C", "components": [{"type": "MonoActor"}]},
         {"name": "Limb", "components": [{"type": "ActorPointer", "_data": "#A"}, {"type": "TagDefiner", "_tag": "y"},
             {"type": "TagContainer", "_tags": ["x"], "_alsoUseTagDefiners": true}]}])");
@@ -129,7 +137,8 @@ TEST_F(ActorTest, DetectionFollowsPointersTagsAndOwnersEvenInACircle) {
     };
     EXPECT_TRUE(detected({"x", "y"}, MustContainAll) && detected({"z", "y"}, AnyContain));
     EXPECT_TRUE(detected({"z"}, MustNotContainAny) && detected({"x", "z"}, MustNotContainAll));
-    EXPECT_FALSE(detected({"x", "z"}, MustContainAll) || detected({}, AnyContain) || detected({}, MustNotContainAll));
+    EXPECT_FALSE(detected({"x", "z"}, MustContainAll) || detected({}, AnyContain) ||
+                 detected({}, MustNotContainAll));
 
     a->SetOwnerActor(b);
     b->SetOwnerActor(b);

@@ -8,8 +8,12 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-struct Witness : Component, IGameObjectPoolInstantiateListener, IGameObjectPoolRegisterListener, IGameObjectPoolRetrieveListener,
-                 IGameObjectPoolReturnedListener, IGameObjectPoolUnregisterListener {
+struct Witness : Component,
+                 IGameObjectPoolInstantiateListener,
+                 IGameObjectPoolRegisterListener,
+                 IGameObjectPoolRetrieveListener,
+                 IGameObjectPoolReturnedListener,
+                 IGameObjectPoolUnregisterListener {
     void OnInstantiatedByGameObjectPool() override { Log::Info("made"); }
     void OnRegisteredToGameObjectPool(bool) override { Log::Info("registered"); }
     void OnRetrievedFromGameObjectPool() override { Log::Info("retrieved"); }
@@ -27,11 +31,15 @@ protected:
             {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]},
             {"name": "Cube", "extends": "@templates/Ball"}])");
         AddContent("states/test.json", R"({"type": "TracedAsset", "name": "P"})");
-        AddContent("keys/test.json", R"([{"type": "ListGameObjectCVK", "name": "All"}, {"type": "BlackboardKey", "name": "Level"}])");
+        AddContent(
+            "keys/test.json",
+            R"([{"type": "ListGameObjectCVK", "name": "All"}, {"type": "BlackboardKey", "name": "Level"}])");
         ball = Content<GameObject>("@templates/Ball");
         keeper = PointerModelGameObjectPool::MainInstance().As<PointerModelGameObjectPool>();
     }
-    static void Return(const Ref<GameObject>& copy) { copy->GetComponent<IGameObjectPoolMember>()->ReturnPool(); }
+    static void Return(const Ref<GameObject>& copy) {
+        copy->GetComponent<IGameObjectPoolMember>()->ReturnPool();
+    }
 
     Ref<GameObject> ball;
     Ref<PointerModelGameObjectPool> keeper;
@@ -56,7 +64,9 @@ TEST_F(PoolTest, ACopyHearsEachStepAndIsHandedOutOldestFirst) {
 }
 
 TEST_F(PoolTest, ADestroyedCopyIsNeverHandedOutAndLeavesItsGroupOnce) {
-    const auto group = LoadObject(R"({"components": [{"type": "ActorGroup", "_returnToPoolMeansRemoval": true}]})")->GetComponent<ActorGroup>();
+    const auto group =
+        LoadObject(R"({"components": [{"type": "ActorGroup", "_returnToPoolMeansRemoval": true}]})")
+            ->GetComponent<ActorGroup>();
     const Ref<GameObject> used = keeper->Retrieve(ball), idle = keeper->Retrieve(ball);
     for (const auto& copy : {used, idle}) group->AddActor(copy->GetComponent<IActor>());
     Return(idle);
@@ -94,7 +104,10 @@ TEST_F(PoolTest, IdleCopiesAreTrimmedOnlyAfterFifteenSecondsOfSamples) {
 }
 
 TEST_F(PoolTest, AnAssetBelongsToOnePoolUntilThatGoesWithItsCopies) {
-    const auto load = [&] { return LoadObject(R"({"components": [{"type": "GeneralScriptableObjectPool"}]})")->GetComponent<IScriptableObjectPool>(); };
+    const auto load = [&] {
+        return LoadObject(R"({"components": [{"type": "GeneralScriptableObjectPool"}]})")
+            ->GetComponent<IScriptableObjectPool>();
+    };
     const auto asset = Content<ActorState>("@states/P");
     const Ref<IScriptableObjectPool> first = load(), second = load();
     const auto copy = first->Retrieve(asset);
@@ -112,11 +125,13 @@ TEST_F(PoolTest, AnAssetBelongsToOnePoolUntilThatGoesWithItsCopies) {
 }
 
 TEST_F(PoolTest, APusherListsItsObjectOnceFromItsStartToItsDestruction) {
-    LoadObjects(R"([{"name": "Level", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
+    LoadObjects(
+        R"([{"name": "Level", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
         {"name": "Lamp", "components": [{"type": "GameObjectPusher", "_blackboardKey": "@keys/Level", "_gameObject": "#self",
                                          "_gameObjectListCVK": "@keys/All"}]}])");
     Step();
-    const auto list = GlobalBlackboardKeeper::Get("Level")->Get<SharedList<Ref<GameObject>>>("All")->Value();
+    const auto list =
+        GlobalBlackboardKeeper::Get("Level")->Get<SharedList<Ref<GameObject>>>("All")->Value();
     EXPECT_THAT(*list, ElementsAre(Find("Lamp")));
     DestroyImmediate(Find("Lamp"));
     EXPECT_THAT(*list, IsEmpty());

@@ -48,8 +48,10 @@ protected:
             {"type": "VariableBlackboardImporter", "_variableBlackboard": "#self"},
             {"type": "ActionKeyListener"}, {"type": "ActorGroup"},
             {"type": "GameObjectPoolMemberBehaviour", "_registerActionKey": "@keys/Init", "_destroyIfNotRegistered": false}],
-            "children": [)" + States("ABCDEF") + "]}");
-        AddContent("scenes/level.json", R"({"name": "Level", "objects": [{"name": "Services", "components": [
+            "children": [)" + States("ABCDEF") +
+                                              "]}");
+        AddContent("scenes/level.json",
+                   R"({"name": "Level", "objects": [{"name": "Services", "components": [
             {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"},
             {"type": "PMDefaultHandledGameObjectPool"}, {"type": "GameObjectPoolInstaller", "_poolModel": "#self"},
             {"type": "VariableBlackboard", "_isGlobal": true, "_globalAtAwake": true, "_blackboardKey": "@keys/Services",
@@ -60,11 +62,13 @@ protected:
     void Define(const std::string& components) {
         AddContent("templates/subject.json", R"({"name": "Subject", "extends": "@templates/Thing",
             "overrides": {"#actor": {"_activeState": "#Active"}},
-            "children": [{"name": "Active", "components": [)" + components + "]}]}");
+            "children": [{"name": "Active", "components": [)" +
+                                                 components + "]}]}");
     }
     Ref<FSMActor> Begin() {
         if (!FindGameObject("Services")) Service<SceneManager>().Load("Level");
-        const auto copy = Find<IGameObjectPoolKeeper>("Services")->Retrieve(Content<GameObject>("@templates/Subject"));
+        const auto copy = Find<IGameObjectPoolKeeper>("Services")
+                              ->Retrieve(Content<GameObject>("@templates/Subject"));
         Trace();
         actor = copy->GetComponent<FSMActor>();
         actor->Begin();
@@ -79,7 +83,8 @@ protected:
 };
 
 TEST_F(ContainerTest, APooledActorWithNestedStatesSurvivesReuseAndTheReloadOfItsScene) {
-    Define(R"({"type": "MultiStateComponent", "_parallelStates": ["#A"], "_afterParallelStates": ["#B"],
+    Define(
+        R"({"type": "MultiStateComponent", "_parallelStates": ["#A"], "_afterParallelStates": ["#B"],
                "_configuredStates": ["#nested", "#branch"]},
         {"type": "StateMachineComponent", "id": "nested", "_parallelStates": ["#C"], "_actorStateMachine": {
             "InitialState": "#D", "Bindings": [{"FromState": "#D", "ToState": "@states/P", "Transition": "@states/Poked"}]}},
@@ -90,7 +95,8 @@ TEST_F(ContainerTest, APooledActorWithNestedStatesSurvivesReuseAndTheReloadOfIts
         const Ref<FSMActor> first = Begin();
         EXPECT_EQ(Trace(), "+A +C +D +E +B");
         Variable<bool>("Flag")->SetValue(true);
-        Variable<Ref<ActionKeyListener>>("Ear")->Value()->Invoke(Content<ActionKey<>>("@keys/Poke"));
+        Variable<Ref<ActionKeyListener>>("Ear")->Value()->Invoke(
+            Content<ActionKey<>>("@keys/Poke"));
         Step();
         EXPECT_EQ(Trace(), "-E +Q +R -D +P");
 
@@ -122,7 +128,8 @@ TEST_F(ContainerTest, AParallelSetFinishesWithItsLastOrItsFirstMember) {
 }
 
 TEST_F(ContainerTest, AnActivationMachineTurnsBackHalfWayAndWaitsBetweenEvaluations) {
-    Define(R"({"type": "Switchable", "_evaluateWaitTime": 0.5, "_optInitialState": "Empty", "_optActivatingState": "#A",
+    Define(
+        R"({"type": "Switchable", "_evaluateWaitTime": 0.5, "_optInitialState": "Empty", "_optActivatingState": "#A",
         "_optActivatedState": "#B", "_optDeactivatingState": "#C", "_optDeactivatedState": "#D",
         "_optRevertActivatingState": "#E", "_optRevertDeactivatingState": "#F"})");
     Begin();
@@ -143,8 +150,10 @@ TEST_F(ContainerTest, GenericStatesWatchAGroupAndAThresholdAndShareVariables) {
         {"type": "ActorGroupThresholdSetBoolState", "_actorGroupCVK": "@keys/Group", "_booleanCVK": "@keys/Flag"},
         {"type": "VariableReplacerState", "_otherActorCVK": "@keys/Other", "_replacedKeys": ["@keys/Heat"]},
         {"type": "ActorStopOnFloatState", "_valueCVK": "@keys/Heat", "_comparedCVK": "@keys/Limit"})");
-    const auto other = LoadObject(R"({"components": [{"type": "MonoActor", "_actorBlackboard": "#self"},
-        {"type": "VariableBlackboard", "_dictionary": {"@keys/Heat": 1}}]})")->GetComponent<Actor>();
+    const auto other =
+        LoadObject(R"({"components": [{"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {"@keys/Heat": 1}}]})")
+            ->GetComponent<Actor>();
     Begin()->Stop();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("OtherActor is null")));
 

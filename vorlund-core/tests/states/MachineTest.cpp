@@ -15,14 +15,17 @@ protected:
             {"type": "EmptyActorStateTransition", "name": "Always"},
             {"type": "TriggerActorStateTransition", "name": "Trigger"},
             {"type": "TracedAsset", "each": ["P", "Q"]}])");
-        LoadObject(R"({"name": "Hero", "components": [{"type": "MonoActor"}, {"type": "GeneralScriptableObjectPool"}],
-                       "children": [)" + States("ABCD") + "]}");
+        LoadObject(
+            R"({"name": "Hero", "components": [{"type": "MonoActor"}, {"type": "GeneralScriptableObjectPool"}],
+                       "children": [)" +
+            States("ABCD") + "]}");
         a = State("A"), b = State("B"), c = State("C"), d = State("D");
         always = Content<ActorStateTransition>("@states/Always");
         trigger = Content<TriggerActorStateTransition>("@states/Trigger");
         pool = Find<IScriptableObjectPool>("Hero");
     }
-    void Start(ActorStateMachine& which, const std::vector<Binding>& bindings, const StateRef& first) {
+    void Start(ActorStateMachine& which, const std::vector<Binding>& bindings,
+               const StateRef& first) {
         which.Initialize(bindings, pool);
         which.Start(Find<Actor>("Hero"), first);
     }
@@ -47,7 +50,8 @@ TEST_F(MachineTest, PassesAChainInOneCallAndAnnouncesEachSwitchBetweenExitAndEnt
 TEST_F(MachineTest, ChoosesAmongItsWaysOutInAFixedOrder) {
     Binding superseding = Binding::When({}, d, always);
     superseding.SupersedeDirectEvaluation = true;
-    const Binding toB = Binding::OnFinish(a, b), toC = Binding::When(a, c, always), anyToD = Binding::When({}, d, always);
+    const Binding toB = Binding::OnFinish(a, b), toC = Binding::When(a, c, always),
+                  anyToD = Binding::When({}, d, always);
     const struct {
         std::vector<Binding> bindings;
         bool finished;
@@ -104,7 +108,8 @@ TEST_F(MachineTest, AnEndlessChainIsCutOffWithOneErrorAndTheMachineStaysUsable) 
     a->instant = b->instant = true;
     Start(machine, {Binding::OnFinish(a, b), Binding::OnFinish(b, a)}, a);
     machine.EvaluateTransitions();
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Hero"), HasSubstr("A ("), HasSubstr("B ("))));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Hero"), HasSubstr("A ("), HasSubstr("B ("))));
     machine.SetState(c);
     EXPECT_TRUE(c->IsRunning() && !a->IsRunning() && !b->IsRunning());
 }

@@ -44,7 +44,8 @@ protected:
     static std::string States(std::string_view letters) {
         std::string list;
         for (const char letter : letters) {
-            list += fmt::format(R"({}{{"name": "{}", "components": [{{"type": "TracedState"}}]}})", list.empty() ? "" : ",", letter);
+            list += fmt::format(R"({}{{"name": "{}", "components": [{{"type": "TracedState"}}]}})",
+                                list.empty() ? "" : ",", letter);
         }
         return list;
     }

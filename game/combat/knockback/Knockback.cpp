@@ -1,0 +1,59 @@
+#include "game/combat/knockback/Knockback.h"
+
+#include "engine/animation/InverseKinematics.h"
+#include "engine/animation/KinemixComponent.h"
+#include "engine/physics/Rigidbody.h"
+#include "vorlund-core/foundation/math/KVectorCalculationExtensions.h"
+
+namespace QZ::Game {
+
+void CarCollisionKnockbackApplierMockState::Describe(
+    TypeBuilder<CarCollisionKnockbackApplierMockState> type) {
+    using Self = CarCollisionKnockbackApplierMockState;
+    type.Base<CollidedActorState>()
+        .Field("_knockbackDirectionCVK", &Self::_knockbackDirectionCVK)
+        .Field("_knockbackPowerInitialCVK", &Self::_knockbackPowerInitialCVK)
+        .Field("_isDisabledCVK", &Self::_isDisabledCVK)
+        .Field("_knockbackPowerInitial", &Self::_knockbackPowerInitial);
+}
+
+void CarCollisionKnockbackApplierMockState::OnActorHit(IActor& hit) {
+    const Ref<IVariableBlackboard> blackboard = hit.GetVariableBlackboard();
+    const Vector3 away = DirectionTo(GetActor()->MovementTransform(), hit.MovementTransform());
+    _knockbackPowerInitialCVK->Get(blackboard)->SetValue(_knockbackPowerInitial);
+    _knockbackDirectionCVK->Get(blackboard)->SetValue({away.x, 0.5f, away.z});
+    _isDisabledCVK->Get(blackboard)->SetValue(true);
+}
+
+void RagdollKnockbackMockState::Describe(TypeBuilder<RagdollKnockbackMockState> type) {
+    using Self = RagdollKnockbackMockState;
+    type.Base<MonoStateComponent>()
+        .Field("_knockbackPowerInitialCVK", &Self::_knockbackPowerInitialCVK)
+        .Field("_knockbackPowerContinuousOptCVK", &Self::_knockbackPowerContinuousOptCVK)
+        .Field("_mainRigidbodyCVK", &Self::_mainRigidbodyCVK)
+        .Field("_knockbackDirectionCVK", &Self::_knockbackDirectionCVK)
+        .Field("_rightHandAimIKCVK", &Self::_rightHandAimIKCVK)
+        .Field("_kinemixCVK", &Self::_kinemixCVK)
+        .Field("_groundedKnockbackLoopCVK", &Self::_groundedKnockbackLoopCVK)
+        .Field("_airborneKnockbackLoopCVK", &Self::_airborneKnockbackLoopCVK)
+        .Field("_isGroundedCVK", &Self::_isGroundedCVK);
+}
+
+void RagdollKnockbackMockState::OnEnter() {
+    const Var<bool> isGrounded = Bind(_isGroundedCVK);
+    OnIsGroundedChanged(isGrounded->Value());
+    OnChange(isGrounded, &RagdollKnockbackMockState::OnIsGroundedChanged);
+    _rightHandAimIK = Bind(_rightHandAimIKCVK)->Value();
+    _rightHandAimIK->SetEnabled(false);
+    const Vector3 impulse =
+        Bind(_knockbackPowerInitialCVK)->Value() * Bind(_knockbackDirectionCVK)->Value();
+    Bind(_mainRigidbodyCVK)->Value()->AddForce(impulse, ForceMode::Impulse);
+}
+
+void RagdollKnockbackMockState::OnIsGroundedChanged(bool isGrounded) {
+    Bind(_kinemixCVK)
+        ->Value()
+        ->Play(Bind(isGrounded ? _groundedKnockbackLoopCVK : _airborneKnockbackLoopCVK)->Value());
+}
+
+}  // namespace QZ::Game

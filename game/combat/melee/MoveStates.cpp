@@ -1,0 +1,71 @@
+#include "game/combat/melee/MoveStates.h"
+
+namespace QZ::Game {
+
+void MoveFinishedDeciderState::Describe(TypeBuilder<MoveFinishedDeciderState> type) {
+    type.Base<MonoStateComponent>()
+        .Field("_playerState", &MoveFinishedDeciderState::_playerState)
+        .Field("_isMoveFinishedCVK", &MoveFinishedDeciderState::_isMoveFinishedCVK);
+}
+
+void MoveFinishedDeciderState::OnEnter() {
+    _isMoveFinished = Bind(_isMoveFinishedCVK);
+    Listen(_playerState, _playerState->onAnimationEnded, &MoveFinishedDeciderState::OnFinished);
+}
+
+void MoveFinishedDeciderState::OnFinished() {
+    _isMoveFinished->SetValue(true);
+    GetActor()->Stop();
+}
+
+using Attacker = TriggerDetectorListAnimationAttackerMockState;
+
+void Attacker::Describe(TypeBuilder<Attacker> type) {
+    type.Base<MonoStateComponent>()
+        .Field("_detectorListCVK", &Attacker::_detectorListCVK)
+        .Field("_damageableTagContainerCVK", &Attacker::_damageableTagContainerCVK)
+        .Field("_animationPlayer", &Attacker::_animationPlayer)
+        .Field("_attackStart", &Attacker::_attackStart)
+        .Field("_attackEnd", &Attacker::_attackEnd)
+        .Field("_factionCVK", &Attacker::_factionCVK)
+        .Field("_damagedCVK", &Attacker::_damagedCVK)
+        .Field("_damage", &Attacker::_damage);
+}
+
+void Attacker::OnEnter() {
+    Listen(_animationPlayer, _animationPlayer->EventDictionary().At(_attackStart),
+           &Attacker::OnAttackStart);
+    Listen(_animationPlayer, _animationPlayer->EventDictionary().At(_attackEnd),
+           &Attacker::OnAttackEnd);
+    const Ref<TriggerDetectorList> zone = Bind(_detectorListCVK)->Value();
+    _damageableFactionContainer = Bind(_damageableTagContainerCVK);
+    for (const Ref<GameObject>& detected : zone->DetectedObjects()) Record(detected);
+    Listen(zone, zone->onUniqueEnter, &Attacker::OnUniqueEnter);
+    Listen(zone, zone->onUniqueExit, &Attacker::OnUniqueExit);
+}
+
+void Attacker::OnAttackEnd() {
+    _detectedActors.Clear();
+    _isDetecting = false;
+}
+
+void Attacker::OnUniqueEnter(const Ref<GameObject>& entered) {
+    if (_isDetecting) Record(entered);
+}
+
+void Attacker::OnUniqueExit(const Ref<GameObject>& entered) {
+    const Ref<IActor> actor = _isDetecting ? entered->GetComponent<IActor>() : nullptr;
+    if (!actor || !_detectedActors.Remove(actor) || !actor->GetVariableBlackboard()) return;
+    if (Var<float> damaged; _damagedCVK->TryGet(actor->GetVariableBlackboard(), damaged))
+        damaged->SetValue(damaged->Value() - _damage);
+}
+
+void Attacker::Record(const Ref<GameObject>& entered) {
+    const Ref<IActor> actor = entered->GetComponent<IActor>();
+    const Var<std::string> faction =
+        actor ? _factionCVK->Get(actor->GetVariableBlackboard()) : nullptr;
+    if (faction && _damageableFactionContainer->Value()->Tags().Contains(faction->Value()))
+        _detectedActors.Add(actor);
+}
+
+}  // namespace QZ::Game
