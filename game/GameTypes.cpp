@@ -9,12 +9,14 @@
 #include "game/combat/melee/MeleeTypes.h"
 #include "game/combat/spawners/SpawnerTypes.h"
 #include "game/combat/turrets/TurretTypes.h"
+#include "game/nodes/GameNodeTypes.h"
 #include "vorlund-weave/WeaveTypes.h"
 
 namespace QZ::Game {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterWeaveTypes(types);
+    RegisterGameNodeTypes(types);
     RegisterCharacterAnimationTypes(types);
     RegisterValueTypes(types);
     RegisterPropTypes(types);

@@ -2,7 +2,12 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Hits.h"
-#include "vorlund-core/variables/IdentityKeys.h"
+#include "vorlund-core/actors/Actor.h"
+#include "vorlund-core/foundation/time/TimeControl.h"
+#include "vorlund-core/registries/ModelRegistries.h"
+#include "vorlund-core/states/IActorState.h"
+#include "vorlund-core/variables/ActionKey.h"
+#include "vorlund-core/variables/IVariableOwner.h"
 
 namespace QZ::Vorlund::Weave {
 
@@ -20,6 +25,12 @@ void RegisterNodeValueTypes(TypeRegistry& types) {
     RegisterEach<Vector2, Vector3, Vector4, Quaternion, Color, Rect, Bounds, Ray>(types);
     RegisterEach<RaycastHit, RaycastHit2D, ContactPoint, ContactPoint2D>(types);
     RegisterEach<Keyframe, LayerMask>(types);
+
+    // What else the ports of nodes carry, so that a graph's variables can hold it.
+    types.Add<Var<>, KeyRef, Ref<IVariableBlackboard>, Ref<IVariableBlackboardOwner>,
+              Ref<IVariableOwner>>();
+    types.Add<Ref<IActor>, StateRef, Ref<IActionKeyInvokable<>>>();
+    types.Add<Ref<ITimeControl>, Ref<IModelActorRegistry>, Ref<IModelGameObjectRegistry>>();
 }
 
 }  // namespace QZ::Vorlund::Weave

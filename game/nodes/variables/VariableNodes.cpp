@@ -1,0 +1,67 @@
+#include "game/nodes/variables/VariableNodes.h"
+
+namespace QZ::Game {
+
+void SetIVariableValueExact::Describe(TypeBuilder<SetIVariableValueExact> type) {
+    type.Base<InOutFlowNode>()
+        .Attribute(NodeMenu{.category = "Vorlund/Variables",
+                            .name = "Set IVariable Value",
+                            .description = "Sets variable value"})
+        .Attribute(GenericDefinition{});
+}
+
+void SetIVariableValueExact::RegisterPorts() {
+    InOutFlowNode::RegisterPorts();
+    _variable = AddValueInput<Var<>>("IVariable").Of(TypeArgument());
+    _value = AddValueInput("Value", TypeArgument());
+    AddValueOutput("IVariable Value", TypeArgument(),
+                   [this] { return _variable.Value()->BoxedValue(); });
+}
+
+void SetIVariableValueExact::In(Flow flow) {
+    _variable.Value()->SetTracedValue(_value->Value());
+    _out->Fire(flow);
+}
+
+void LatchedVariableNode::Describe(TypeBuilder<LatchedVariableNode> type) {
+    type.Base<InOutFlowNode>().Attribute(GenericDefinition{});
+}
+
+void LatchedVariableNode::AddLastPorts(std::string keyInput) {
+    _key = AddValueInput<KeyRef>(std::move(keyInput)).Of(TypeArgument());
+    AddLatchedOutput("Variable", _variable)->argument = TypeArgument();
+}
+
+void LatchedVariableNode::In(Flow flow) {
+    _variable = Find().Boxed();
+    _out->Fire(flow);
+}
+
+void CastVariable::Describe(TypeBuilder<CastVariable> type) {
+    type.Base<LatchedVariableNode>().Attribute(
+        NodeMenu{.category = "Vorlund/Variables",
+                 .name = "Cast Variable",
+                 .description = "Casts boxed variable to a typed one."});
+}
+
+void CastVariable::RegisterPorts() {
+    InOutFlowNode::RegisterPorts();
+    _variableBoxed = AddValueInput<Var<>>("IVariable Boxed");
+    AddLastPorts("Casted Key");
+}
+
+void GetVariableOfActor::Describe(TypeBuilder<GetVariableOfActor> type) {
+    type.Base<LatchedVariableNode>().Attribute(NodeMenu{"Vorlund/Actor", "Get Actor Variable"});
+}
+
+void GetVariableOfActor::RegisterPorts() {
+    InOutFlowNode::RegisterPorts();
+    _actor = AddValueInput<Ref<IActor>>("IActor");
+    AddLastPorts("Key");
+}
+
+VariableView GetVariableOfActor::Find() const {
+    return _actor.Value()->GetVariableBlackboard()->GetAs(_key.Value(), TypeArgument());
+}
+
+}  // namespace QZ::Game
