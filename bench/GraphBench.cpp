@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "bench/Pair.h"
+#include "bench/Allocations.h"
 #include "engine/EngineTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/graph/FlowScript.h"
@@ -34,7 +34,7 @@ void FlowThroughNodes(benchmark::State& state) {
         Service<ContentLibrary>().Get<FlowScript>("@graphs/Chain")->Instantiate(variables, "bench");
     const FlowNode& first = *graph->FindNode("0");
     const auto& input = static_cast<const FlowInput&>(*first.FindPort(PortKind::FlowInput, "In"));
-    for (auto _ : state) first.RunFlow([&](Flow flow) { input.Receive(flow); });
+    RunWithoutAllocating(state, [&] { first.RunFlow([&](Flow flow) { input.Receive(flow); }); });
 }
 
 void FlowThroughFunctions(benchmark::State& state) {

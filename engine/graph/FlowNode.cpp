@@ -48,12 +48,4 @@ ValueOutput* FlowNode::AddOutput(std::string name, Type type, ValueOutput::Gette
     return AddPort<ValueOutput>(std::move(name), type, std::move(getter));
 }
 
-void FlowControlNode::Describe(TypeBuilder<FlowControlNode> type) {
-    type.Base<FlowNode>().Attribute(NodeMenu{"Flow Controllers"});
-}
-
-void EventNode::Describe(TypeBuilder<EventNode> type) {
-    type.Base<FlowNode>().Attribute(NodeMenu{"Events"});
-}
-
 }  // namespace QZ::Vorlund::Engine

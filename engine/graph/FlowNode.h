@@ -81,16 +81,10 @@ private:
 };
 
 /// A node that decides where a flow goes on.
-class FlowControlNode : public FlowNode {
-public:
-    static void Describe(TypeBuilder<FlowControlNode> type);
-};
+class FlowControlNode : public FlowNode {};
 
 /// A node that starts flows when something happens outside its graph.
 class EventNode : public FlowNode {
-public:
-    static void Describe(TypeBuilder<EventNode> type);
-
 protected:
     void OnGraphStopped() override { _whileRunning.Clear(); }
 

@@ -11,8 +11,7 @@ void GlobalBlackboardDataNode::Describe(TypeBuilder<GlobalBlackboardDataNode> ty
     type.Base<InOutFlowNode>().Field("BlackboardKeys", &GlobalBlackboardDataNode::BlackboardKeys);
 }
 
-std::string GlobalBlackboardDataNode::TitleFor(std::string_view verb) const {
-    std::string title = fmt::format("{} Global Blackboards", verb);
+std::string GlobalBlackboardDataNode::TitleFor(std::string title) const {
     for (const Ref<BlackboardKey>& key : BlackboardKeys) {
         if (key) title += "\n[" + key->BlackboardID() + "]";
     }

@@ -17,7 +17,7 @@ public:
 protected:
     using Variables = OrderedMap<std::string, Var<>>;
 
-    std::string TitleFor(std::string_view verb) const;
+    std::string TitleFor(std::string title) const;
     virtual void Transfer(const Variables& variables, const std::string& file) = 0;
 
 private:
@@ -28,7 +28,7 @@ private:
 class ReadGlobalBlackboardDataNode : public GlobalBlackboardDataNode {
 public:
     static void Describe(TypeBuilder<ReadGlobalBlackboardDataNode> type);
-    std::string Title() const override { return TitleFor("READ"); }
+    std::string Title() const override { return TitleFor("READ Global Blackboards"); }
 
 private:
     void Transfer(const Variables& variables, const std::string& file) override;
@@ -37,7 +37,7 @@ private:
 class WriteGlobalBlackboardDataNode : public GlobalBlackboardDataNode {
 public:
     static void Describe(TypeBuilder<WriteGlobalBlackboardDataNode> type);
-    std::string Title() const override { return TitleFor("WRITE"); }
+    std::string Title() const override { return TitleFor("WRITE Global Blackboards"); }
 
 private:
     void Transfer(const Variables& variables, const std::string& file) override;

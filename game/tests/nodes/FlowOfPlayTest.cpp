@@ -58,6 +58,18 @@ TEST_F(FlowOfPlayTest, EachLaunchPlaysTheNextLevelWithWhatTheLastOneSaved) {
     EXPECT_EQ(folder.Read("analytics.jsonl"), started(1) + started(2) + started(1));
 }
 
+TEST_F(FlowOfPlayTest, TheContentCheckFindsWrongPortsInAGraphThatNothingUses) {
+    Service<ContentLibrary>().AddFolder("game/tests/nodes/content");
+    AddContent("graphs/bad.json", R"({"type": "FlowScript", "name": "Bad", "nodes": [
+        {"id": "level", "node": "GetLevelNode", "Level Index": 1},
+        {"id": "wait", "node": "Wait", "Seconds": "<level.Level"}]})");
+    EXPECT_THAT(
+        Service<ContentLibrary>().CheckAll(),
+        ElementsAre(
+            HasSubstr(R"(Bad.level: no value input, flow output or field "Level Index")"),
+            "graphs/bad.json: Bad.wait.Seconds: expected float, but level.Level gives string"));
+}
+
 TEST_F(FlowOfPlayTest, NodesInheritWhatTheirMenuEntryLeavesOut) {
     const NodeMenu menu = NodeMenu::Of(types.Find("RaisePanelRequestSignalNode"));
     EXPECT_EQ(menu.category, "Vorlund/Events/Raise");

@@ -2,13 +2,14 @@
 
 namespace QZ::Vorlund::Weave {
 
-void SceneOperationNode::AddPorts(const std::string& verb) {
+void SceneOperationNode::AddPorts(const char* tryInput, const char* whileOutput,
+                                  const char* progressOutput) {
     _outStarted = AddFlowOutput("Started");
     _outFinished = AddFlowOutput("Finished");
-    _outWhileLoading = AddFlowOutput("While " + verb + "ing");
+    _outWhileLoading = AddFlowOutput(whileOutput);
     _sceneName = AddValueInput<std::string>("Scene Name");
-    AddLatchedOutput(verb + " Progress", _progress);
-    AddFlowInput("Try " + verb, &SceneOperationNode::Try);
+    AddLatchedOutput(progressOutput, _progress);
+    AddFlowInput(tryInput, &SceneOperationNode::Try);
 }
 
 void SceneOperationNode::Try(Flow flow) {

@@ -9,8 +9,7 @@ namespace QZ::Vorlund::Weave {
 /// Follows one load or unload at a time, and reports its progress every frame.
 class SceneOperationNode : public FlowNode {
 protected:
-    /// `verb` is "Load" or "Unload".
-    void AddPorts(const std::string& verb);
+    void AddPorts(const char* tryInput, const char* whileOutput, const char* progressOutput);
     /// Throws when the engine refuses the name.
     virtual Shared<SceneOperation> Begin(const std::string& sceneName) = 0;
 
@@ -32,7 +31,7 @@ public:
     static void Describe(TypeBuilder<LoadSceneAdditiveNode> type);
 
 private:
-    void RegisterPorts() override { AddPorts("Load"); }
+    void RegisterPorts() override { AddPorts("Try Load", "While Loading", "Load Progress"); }
     Shared<SceneOperation> Begin(const std::string& sceneName) override;
 };
 
@@ -41,7 +40,7 @@ public:
     static void Describe(TypeBuilder<UnloadSceneAdditiveNode> type);
 
 private:
-    void RegisterPorts() override { AddPorts("Unload"); }
+    void RegisterPorts() override { AddPorts("Try Unload", "While Unloading", "Unload Progress"); }
     Shared<SceneOperation> Begin(const std::string& sceneName) override;
 };
 
