@@ -1,8 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "game/characters/animation/CharacterAnimationTypes.h"
+#include "game/characters/effects/FloatEffectTypes.h"
+#include "game/characters/living/LivingTypes.h"
+#include "game/characters/machines/CharacterMachineTypes.h"
+#include "game/characters/movement/CharacterMovementTypes.h"
+#include "game/characters/player/PlayerTypes.h"
 #include "game/characters/presets/PresetTypes.h"
 #include "game/characters/props/PropTypes.h"
+#include "game/characters/track/TrackTypes.h"
 #include "game/characters/values/ValueTypes.h"
 #include "game/combat/charged/ChargedTypes.h"
 #include "game/combat/knockback/KnockbackTypes.h"
@@ -26,6 +32,12 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterSpawnerTypes(types);
     RegisterChargedTypes(types);
     RegisterKnockbackTypes(types);
+    RegisterFloatEffectTypes(types);
+    RegisterCharacterMovementTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterTrackTypes(types);
+    RegisterLivingTypes(types);
+    RegisterCharacterMachineTypes(types);
 }
 
 }  // namespace QZ::Game

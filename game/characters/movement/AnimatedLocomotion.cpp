@@ -1,0 +1,52 @@
+#include "game/characters/movement/AnimatedLocomotion.h"
+
+#include "engine/animation/KinemixComponent.h"
+#include "engine/animation/Transitions.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace QZ::Game {
+
+void AnimatedLocomotion::Describe(TypeBuilder<AnimatedLocomotion> type) {
+    using Self = AnimatedLocomotion;
+    type.Base<PlaneMovementState>()
+        .Base<LocomotionRanges>()
+        .Field("_locomotionVelocityCVK", &Self::_locomotionVelocityCVK)
+        .Field("_kinemixComponentCVK", &Self::_kinemixComponentCVK)
+        .Field("_locomotionMixerTransitionCVK", &Self::_locomotionMixerTransitionCVK)
+        .Field("_locomotionAnimationSpeedCVK", &Self::_locomotionAnimationSpeedCVK)
+        .Field("_locomotionParameterSpeedCVK", &Self::_locomotionParameterSpeedCVK)
+        .Field("_animationVelocityAxis", &Self::_animationVelocityAxis);
+}
+
+void AnimatedLocomotion::OnEnter() {
+    BindMovement();
+    _canAnimate = _kinemixComponentCVK && _locomotionMixerTransitionCVK &&
+                  _locomotionAnimationSpeedCVK && _locomotionParameterSpeedCVK;
+    if (_canAnimate) StartAnimation();
+    OnFixedUpdate(&AnimatedLocomotion::Move);
+}
+
+void AnimatedLocomotion::StartAnimation() {
+    const Ref<KinemixLayer> layer = Bind(_kinemixComponentCVK)->Value()->Layer(0);
+    const Ref<LinearMixerTransition> mixer = Bind(_locomotionMixerTransitionCVK)->Value();
+    _locomotionAnimationSpeed = Bind(_locomotionAnimationSpeedCVK);
+    _locomotionParameterSpeed = Bind(_locomotionParameterSpeedCVK);
+    _locomotionVelocity = Bind(_locomotionVelocityCVK);
+    _mixerState = layer->GetOrCreateState(mixer).As<LinearMixerState>();
+    if (layer->CurrentState() != _mixerState) layer->Play(mixer);
+}
+
+void AnimatedLocomotion::Move() {
+    if (Length(_calculatedVelocity->Value()) != 0) PushBody();
+    if (_canAnimate)
+        CalculateAndSetAnimationSpeed(
+            Length(_mainRigidbody->Value()->Velocity() * _animationVelocityAxis));
+}
+
+void AnimatedLocomotion::CalculateAndSetAnimationSpeed(float speed) {
+    constexpr float Easing = 10;
+    _mixerState->SetSpeed(Ease(_locomotionAnimationSpeed, PlaybackSpeedFor(speed), Easing));
+    _mixerState->SetParameter(Ease(_locomotionParameterSpeed, ParameterFor(speed), Easing));
+}
+
+}  // namespace QZ::Game
