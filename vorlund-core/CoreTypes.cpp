@@ -10,6 +10,7 @@
 #include "vorlund-core/foundation/development/DevelopmentTypes.h"
 #include "vorlund-core/foundation/signals/SignalContainers.h"
 #include "vorlund-core/game-mode/GameModeTypes.h"
+#include "vorlund-core/input/InputTypes.h"
 #include "vorlund-core/movement/MovementTypes.h"
 #include "vorlund-core/pooling/PoolingTypes.h"
 #include "vorlund-core/registries/RegistryTypes.h"
@@ -38,6 +39,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterRegistryTypes(types);
     RegisterDevelopmentTypes(types);
     RegisterVisibilityTypes(types);
+    RegisterInputTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Core

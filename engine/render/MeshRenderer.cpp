@@ -73,6 +73,16 @@ const std::vector<Ref<Transform>>& SkinnedMeshRenderer::Bones() {
     return _bones;
 }
 
+Bounds SkinnedMeshRenderer::GetBounds() {
+    if (!_localBounds) return BaseMeshRenderer::GetBounds();
+    return _localBounds->Transformed(GetTransform()->LocalToWorldMatrix());
+}
+
+Bounds SkinnedMeshRenderer::LocalBounds() {
+    return _localBounds.value_or(
+        GetBounds().Transformed(glm::inverse(GetTransform()->LocalToWorldMatrix())));
+}
+
 Matrix4x4 SkinnedMeshRenderer::Placement(const Mesh::Section& section) {
     const std::vector<Ref<Transform>>& bones = Bones();
     const bool bound = section.bone >= 0 && section.bone < std::ssize(bones) && bones[section.bone];

@@ -38,11 +38,17 @@ public:
     Ref<Transform> RootBone() const { return _rootBone; }
     void SetRootBone(const Ref<Transform>& rootBone) { _rootBone = rootBone; }
 
+    Bounds GetBounds() override;
+    /// In its object's space. They follow the bones until they are set.
+    Bounds LocalBounds();
+    void SetLocalBounds(Bounds bounds) { _localBounds = bounds; }
+
 private:
     Matrix4x4 Placement(const Mesh::Section& section) override;
 
     Ref<Transform> _rootBone;
     std::vector<Ref<Transform>> _bones;
+    std::optional<Bounds> _localBounds;
 };
 
 }  // namespace QZ::Vorlund::Engine

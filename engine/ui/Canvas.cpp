@@ -8,7 +8,6 @@ namespace QZ::Vorlund::Engine {
 
 void Canvas::Describe(TypeBuilder<Canvas> type) {
     type.Base<Component>()
-        .RunsAt(-1000)
         .Field("referenceSize", &Canvas::referenceSize)
         .Field("order", &Canvas::order);
 }
@@ -26,12 +25,6 @@ void Canvas::WhenEnabled() {
     OnRoster::WhenEnabled();
     Service<LayerPainter>();
     Service<PointerRouter>();
-    EachFrame();
-}
-
-void Canvas::EachFrame() {
-    const Vector3 scale(Scale());
-    if (GetTransform()->LocalScale() != scale) GetTransform()->SetLocalScale(scale);
 }
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup> type) {

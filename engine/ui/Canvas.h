@@ -9,8 +9,7 @@ class Canvas final : public OnRoster<Canvas> {
 public:
     static void Describe(TypeBuilder<Canvas> type);
 
-    /// Pixels to a canvas unit: the most with which the reference size fits on the screen. While
-    /// the canvas is switched on, this is its transform's scale too.
+    /// Pixels to a canvas unit: the most with which the reference size fits on the screen.
     float Scale() const;
     /// In canvas units. The pivot is its middle.
     Vector2 Size() const;
@@ -21,7 +20,6 @@ public:
 
 private:
     void WhenEnabled() override;
-    void EachFrame() override;
 };
 
 /// Fades and locks its object with all that is below it.

@@ -54,18 +54,22 @@ void ActorGroup::RemoveActor(const Ref<IActor>& actor) {
     onActorCountChanged.Raise();
 }
 
+std::vector<Ref<Actor>> ActorGroup::FindTagged(const Ref<Transform>& parent,
+                                               const std::string& tag) {
+    std::vector<Ref<Actor>> actors = parent->GetComponentsInChildren<Actor>(true);
+    std::erase_if(actors, [&](const Ref<Actor>& actor) {
+        const auto container = actor->GetComponent<TagContainer>();
+        if (container && container->Tags().Contains(tag)) return false;
+        return std::ranges::none_of(actor->GetComponents<TagDefiner>(),
+                                    [&](const auto& definer) { return definer->Tag() == tag; });
+    });
+    return actors;
+}
+
 void ActorGroup::FillListByChildren(const Ref<Transform>& parent, const std::string& mustIncludeTag,
                                     bool clearFirst) {
     if (clearFirst) _actorList.clear();
-    for (const Ref<Actor>& actor : parent->GetComponentsInChildren<Actor>(true)) {
-        const auto container = actor->GetComponent<TagContainer>();
-        if ((container && container->Tags().Contains(mustIncludeTag)) ||
-            std::ranges::any_of(actor->GetComponents<TagDefiner>(), [&](const auto& definer) {
-                return definer->Tag() == mustIncludeTag;
-            })) {
-            _actorList.push_back(actor);
-        }
-    }
+    for (const Ref<Actor>& actor : FindTagged(parent, mustIncludeTag)) _actorList.push_back(actor);
 }
 
 void ActorGroup::OnActorGone(const Ref<IActor>& actor) {

@@ -19,6 +19,8 @@ public:
     void AddActor(const Ref<IActor>& actor);
     void RemoveActor(const Ref<IActor>& actor);
 
+    /// The actors under `parent`, active or not, that carry the tag.
+    static std::vector<Ref<Actor>> FindTagged(const Ref<Transform>& parent, const std::string& tag);
     /// Configures the actors under `parent` that carry the tag.
     void FillListByChildren(const Ref<Transform>& parent, const std::string& mustIncludeTag,
                             bool clearFirst);

@@ -61,6 +61,12 @@ protected:
         Event<T>& event = variable->onVariableValueChanged();
         Listen(variable.Block()->tracked, event, method);
     }
+    /// A signal asset that is not set is never heard.
+    template <class F, class State>
+    void OnSignal(const auto& signal, F State::*method) {
+        if (signal && _isRunning)
+            signal->Subscribe(_subscriptions, {static_cast<State*>(this), method});
+    }
     void OnUpdate(auto method) { Listen(_actor, UpdateBehaviour()->onUpdate(), method); }
     void OnFixedUpdate(auto method) {
         Listen(_actor, FixedUpdateBehaviour()->onFixedUpdate(), method);

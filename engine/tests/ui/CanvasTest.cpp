@@ -11,7 +11,7 @@ namespace QZ::Vorlund::Engine {
 
 namespace {
 
-class InterfaceTest : public WorldTest, public Tracked {
+class CanvasTest : public WorldTest, public Tracked {
 protected:
     void LoadCanvas(const std::string& children) {
         AddContent("templates/test.json", R"({ "name": "Key", "components": [
@@ -34,7 +34,7 @@ protected:
     std::string clicks;
 };
 
-TEST_F(InterfaceTest, RectanglesFollowTheirAnchorsAndTheScreen) {
+TEST_F(CanvasTest, RectanglesFollowTheirAnchorsAndTheScreen) {
     LoadCanvas(R"(
         { "name": "Bar", "components": [
             { "type": "RectTransform", "anchor": "TopEdge", "position": [0, -10], "size": [-40, 50] }],
@@ -49,7 +49,7 @@ TEST_F(InterfaceTest, RectanglesFollowTheirAnchorsAndTheScreen) {
     EXPECT_EQ(RectOf("End"), (Rect{260, 380, 40, 40}));
 }
 
-TEST_F(InterfaceTest, TheFrontmostButtonTakesATapUnlessItsGroupSaysOtherwise) {
+TEST_F(CanvasTest, TheFrontmostButtonTakesATapUnlessItsGroupSaysOtherwise) {
     LoadCanvas(R"({ "name": "A", "extends": "@templates/Key" },
         { "name": "Group", "components": [{ "type": "CanvasGroup" }],
           "children": [{ "name": "B", "extends": "@templates/Key" }] })");
@@ -73,7 +73,7 @@ TEST_F(InterfaceTest, TheFrontmostButtonTakesATapUnlessItsGroupSaysOtherwise) {
     EXPECT_EQ(Quads().size(), 1u);
 }
 
-TEST_F(InterfaceTest, AScrollViewHidesWhatIsOutsideAndADragClicksNothing) {
+TEST_F(CanvasTest, AScrollViewHidesWhatIsOutsideAndADragClicksNothing) {
     LoadCanvas(R"({ "name": "View", "components": [
         { "type": "RectTransform", "size": [300, 100] }, { "type": "ScrollView", "content": "#Grid" }],
         "children": [{ "name": "Grid", "components": [
@@ -94,7 +94,7 @@ TEST_F(InterfaceTest, AScrollViewHidesWhatIsOutsideAndADragClicksNothing) {
     EXPECT_EQ(clicks, "C");
 }
 
-TEST_F(InterfaceTest, AFilledImageKeepsItsBorderAndIsCutOff) {
+TEST_F(CanvasTest, AFilledImageKeepsItsBorderAndIsCutOff) {
     LoadCanvas(R"({ "name": "Bar", "components": [
         { "type": "RectTransform", "anchor": "BottomLeft", "size": [100, 40] },
         { "type": "Image", "fillAmount": 0.5, "sprite": { "type": "Sprite", "size": [40, 40], "border": 10 } }] })");
@@ -106,7 +106,7 @@ TEST_F(InterfaceTest, AFilledImageKeepsItsBorderAndIsCutOff) {
     EXPECT_EQ(quads.back().corners[2].uv, Vector2(0.5f, 1));
 }
 
-TEST_F(InterfaceTest, TextIsCentredLineByLine) {
+TEST_F(CanvasTest, TextIsCentredLineByLine) {
     LoadCanvas(R"({ "name": "Label", "components": [{ "type": "Text", "text": "H H\né" }] })");
     const std::vector<OverlayQuad> quads = Quads();
     ASSERT_EQ(quads.size(), 3u);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vorlund-core/foundation/time/Vector3Delta.h"
+#include "vorlund-core/input/InputGenerator.h"
+
+namespace QZ::Vorlund::Core {
+
+/// The held pointer's movement since the last frame, in pixels. A release keeps the last outputs.
+class DragDeltaInput : public DirectionalInput {
+public:
+    static void Describe(TypeBuilder<DragDeltaInput> type);
+
+    bool HasInput() const override { return isSwiping; }
+    float OutputMagnitude() const override { return Length(_moved) * outputFactor; }
+    Vector2 OutputVector() const override { return _moved * outputFactor; }
+    float NormalizedOutputMagnitude() const override {
+        return Length(Normalized(_moved)) * normalizedFactor;
+    }
+    Vector2 NormalizedOutputVector() const override {
+        return Normalized(_moved) * normalizedFactor;
+    }
+
+private:
+    void EachFrame() override;
+    void WhileTrackingPointer(Vector3 pointer);
+
+    float outputFactor = 1;
+    float normalizedFactor = 1;
+    bool isSwiping = false;
+    Vector3Delta delta;
+    Vector2 _moved;
+};
+
+}  // namespace QZ::Vorlund::Core
