@@ -12,9 +12,11 @@
 #include "game/characters/values/ValueTypes.h"
 #include "game/combat/charged/ChargedTypes.h"
 #include "game/combat/knockback/KnockbackTypes.h"
+#include "game/combat/laser/LaserTypes.h"
 #include "game/combat/melee/MeleeTypes.h"
 #include "game/combat/spawners/SpawnerTypes.h"
 #include "game/combat/turrets/TurretTypes.h"
+#include "game/combat/weapon/WeaponTypes.h"
 #include "game/nodes/GameNodeTypes.h"
 #include "vorlund-weave/WeaveTypes.h"
 
@@ -38,6 +40,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterTrackTypes(types);
     RegisterLivingTypes(types);
     RegisterCharacterMachineTypes(types);
+    RegisterWeaponTypes(types);
+    RegisterLaserTypes(types);
 }
 
 }  // namespace QZ::Game
