@@ -1,4 +1,7 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "game/characters/effects/FloatOperationEffect.h"
+#include "game/characters/effects/FloatVariableOperatorComponent.h"
 #include "game/tests/support/RigTest.h"
 
 namespace QZ::Game {
@@ -77,6 +80,74 @@ TEST_F(ValueStatesTest, ScaleAndFillFollowTheValueWithinTheirBounds) {
     EXPECT_EQ(fill(), 12.5f);
     actor->Stop();
     EXPECT_THAT(actor->GetTransform()->LocalScale(), IsNear({1, 1, 1}));
+}
+
+TEST_F(ValueStatesTest, AScaleByValueNeverGoesBelowZeroAndStaysAtTheExit) {
+    Run(R"({"type": "ScaleByValueState", "_valueCVK": "@test/Value", "_scaledTransformCVK": "@test/Shown",
+         "_valueFactor": 0.1, "_addedBaseValue": 1, "_subtractBaseValue": 3})");
+    EXPECT_THAT(actor->GetTransform()->LocalScale(), IsNear({3, 3, 3}));
+    value->SetValue(5);
+    actor->Stop();
+    EXPECT_THAT(actor->GetTransform()->LocalScale(), IsNear({0, 0, 0}));
+}
+
+TEST_F(ValueStatesTest, ACollisionSetsTheOwnFlagAndAddsToTheOtherActorIfItHasTheTag) {
+    AddKeys("CollisionDetectorCVK", R"("Bumper")");
+    AddKeys("HashSetColliderCVK", R"("Ignored")");
+    actor = Begin(Rig(
+        R"("@test/Bumper": "#self", "@test/Flag": false, "@test/Left": false, "@test/Value": 0, "@test/Ignored": [])",
+        R"({"type": "OnCollisionEnterSetBoolValueState", "_collisionDetectorCVK": "@test/Bumper", "_booleanCVK": "@test/Flag"},
+        {"type": "OnCollisionEnterAddFloatValue", "_collisionDetectorCVK": "@test/Bumper", "_addedFloatCVK": "@test/Value",
+         "_value": -7, "_requireTagContainer": true, "_requiredTag": "Soft"},
+        {"type": "OnEnterAddColliderState", "_colliderSetCVK": "@test/Ignored", "_colliders": ["#floor"]},
+        {"type": "OnEnterSetBoolState", "_booleanCVK": "@test/Left", "_value": true})",
+        R"({"type": "BoxCollider", "id": "floor", "size": [9, 1, 9]}, {"type": "CollisionDetector"})"));
+    const auto drop = [&](int x, const std::string& tag) {
+        return Variable<float>(
+            Begin(
+                fmt::format(R"("position": [{}, 2, 0],)", x) +
+                Rig(R"("@test/Value": 10)", "",
+                    R"({"type": "Rigidbody"}, {"type": "SphereCollider"}, {"type": "CollisionDetectable"},
+               {"type": "TagContainer", "_tags": [")" +
+                        tag + R"("]})")),
+            "Value");
+    };
+    const Var<float> soft = drop(-2, "Soft"), hard = drop(2, "Hard");
+    EXPECT_TRUE(Variable<bool>(actor, "Left")->Value());
+    EXPECT_TRUE(Variable<SharedSet<Ref<Collider>>>(actor, "Ignored")
+                    ->Value()
+                    ->Contains(actor->GetComponent<Collider>()));
+    EXPECT_FALSE(Variable<bool>(actor, "Flag")->Value());
+    RunFor(1);
+    EXPECT_TRUE(Variable<bool>(actor, "Flag")->Value());
+    EXPECT_EQ(soft->Value(), 3);
+    EXPECT_EQ(hard->Value(), 10);
+    EXPECT_EQ(Variable<float>(actor, "Value")->Value(), 0);
+}
+
+TEST_F(ValueStatesTest, EffectsRunOnlyWhileTheirStateDoesAndAreClearedIfItSaysSo) {
+    AddKeys("FloatVariableOperatorComponentCVK", R"("Operator")");
+    AddContent("test/effects.json",
+               R"({"type": "GeneralFloatOperationEffect", "name": "Grow", "Type": "Add",
+        "ModifiedCVK": "@test/Value", "DefaultModifier": 1})");
+    for (const bool clears : {false, true}) {
+        actor = Begin(Rig(
+            R"("@test/Value": 0, "@test/Operator": "#self")",
+            fmt::format(
+                R"({{"type": "FloatVariableOperatorRunningState", "_operatorCVK": "@test/Operator", "_alsoClear": {}}})",
+                clears),
+            R"({"type": "FloatVariableOperatorComponent"})"));
+        value = Variable<float>(actor, "Value");
+        Content<FloatOperationEffect>("@test/Grow")
+            ->ApplyEffect(actor->GetGameObject(),
+                          actor->GetComponent<FloatVariableOperatorComponent>(), actor, actor, {});
+        Step(5);
+        const float grown = value->Value();
+        EXPECT_GE(grown, 4);
+        actor->Stop();
+        Step(5);
+        EXPECT_EQ(value->Value(), clears ? 0 : grown);
+    }
 }
 
 }  // namespace
