@@ -32,7 +32,7 @@ private:
     // And these two in that of the projectile's template.
     Ref<floatCVK> _launchVelocityCVK, _gravityCVK;
     float _launchVelocityDefault = 0;
-    /// Negative for a projectile that falls.
+    /// Positive for a projectile that falls.
     float _gravityDefault = 0;
 
     Var<Ref<Rigidbody>> _rigidbodyOnSelf, _rigidbodyOnTarget;

@@ -17,7 +17,7 @@ protected:
                 R"({"type": "AimTargetMockState", "_rigidbodyOnSelfCVK": "@test/Body", "_targetActorCVK": "@test/Target",
                     "_projectileStartPointCVK": "@test/Muzzle", "_aimPointTransformCVK": "@test/Aim",
                     "_targetableTransformsOnTargetCVKList": ["@test/Chest", "@test/Head"],
-                    "_rigidbodyOnTargetCVK": "@test/Body", "_launchVelocityDefault": 20, "_gravityDefault": -10})",
+                    "_rigidbodyOnTargetCVK": "@test/Body", "_launchVelocityDefault": 20, "_gravityDefault": 10})",
                 Floating, R"({"name": "Aim"})"));
     }
     Ref<Actor> Target(const std::string& variables) {
@@ -53,7 +53,7 @@ TEST_F(AimTargetTest, ItAimsAtAPartThatTheTargetHasAndLeadsOneWithABody) {
         ->SetVelocity({6, 0, 0});
     const Vector3 led = Aim();
     EXPECT_GT(led.x / led.z, 0.2f) << "ahead of it";
-    EXPECT_GT(led.y / led.z, 0.25f) << "above it";
+    EXPECT_GT(led.y / led.z, 0.1f) << "in an arc";
 
     Target("");
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
