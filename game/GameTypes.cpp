@@ -19,6 +19,8 @@
 #include "game/combat/weapon/WeaponTypes.h"
 #include "game/nodes/GameNodeTypes.h"
 #include "vorlund-weave/WeaveTypes.h"
+#include "game/interface/InterfaceTypes.h"
+#include "game/store/StoreTypes.h"
 
 namespace QZ::Game {
 
@@ -42,6 +44,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCharacterMachineTypes(types);
     RegisterWeaponTypes(types);
     RegisterLaserTypes(types);
+    RegisterInterfaceTypes(types);
+    RegisterStoreTypes(types);
 }
 
 }  // namespace QZ::Game

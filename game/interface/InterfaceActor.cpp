@@ -1,0 +1,56 @@
+#include "game/interface/InterfaceActor.h"
+
+namespace QZ::Game {
+
+void InterfaceActor::Describe(TypeBuilder<InterfaceActor> type) {
+    type.Base<Actor>()
+        .Base<ActorKeys>()
+        .Field("_fsmActorInfo", &InterfaceActor::_fsmActorInfo)
+        .Field("_parallelAlwaysState", &InterfaceActor::_parallelAlwaysState)
+        .Field("_initializeState", &InterfaceActor::_initializeState)
+        .Field("_scriptableObjectPoolCVK", &InterfaceActor::_scriptableObjectPoolCVK);
+}
+
+void InterfaceActor::InitializeAction() {
+    if (!_initializeState.State()) return Log::Error("Initial Actor State is null " + Name(), this);
+
+    const auto variable = _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard()) : nullptr;
+    const Ref<IScriptableObjectPool> pool = variable ? variable->Value() : nullptr;
+    if (const StateRef always = _parallelAlwaysState.State()) {
+        // Not fatal: states that are components run without a pool.
+        if (!variable && always.As<IInitializedSubState>()) {
+            Log::Warning("This actor require ScriptableObjectPool " + ToString(), this);
+        }
+        InitializeSubState(pool, always);
+        Guarded(always.Target(), [&] { always->CheckoutEnter(this); });
+    }
+    if (!_rootStateMachine.IsInitialized()) _rootStateMachine.Initialize(PrepareBindings(pool), pool);
+    _rootStateMachine.Start(this, _initializeState.State());
+}
+
+void InterfaceActor::FinishAction() {
+    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
+    const StateRef always = _parallelAlwaysState.State();
+    if (always && always->IsRunning()) always->CheckoutExit();
+}
+
+void InterfaceActor::ForceState(const StateRef& state) {
+    if (_rootStateMachine.IsRunning() || !_isInitialized) _rootStateMachine.SetState(state);
+}
+
+void InterfaceActor::EachFrame() {
+    if (_isInitialized) {
+        _rootStateMachine.EvaluateTransitions();
+        onUpdate().Raise();
+    }
+}
+
+void InterfaceActor::EachPhysicsStep() {
+    if (_isInitialized) onFixedUpdate().Raise();
+}
+
+void InterfaceActor::EachLateFrame() {
+    if (_isInitialized) onLateUpdate().Raise();
+}
+
+}  // namespace QZ::Game

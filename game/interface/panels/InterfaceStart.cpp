@@ -1,0 +1,48 @@
+#include "game/interface/panels/InterfaceStart.h"
+
+namespace QZ::Game {
+
+void PanelGroupControlActor::Describe(TypeBuilder<PanelGroupControlActor> type) {
+    type.Base<Actor>().Field("_activeState", &PanelGroupControlActor::_activeState);
+}
+
+void PanelGroupControlActor::Begin() {
+    Actor::Begin();
+    _activeState.State()->CheckoutEnter(this);
+    CheckoutBegin();
+}
+
+void PanelGroupControlActor::Stop() {
+    Actor::Stop();
+    if (const StateRef state = _activeState.State(); state->IsRunning()) state->CheckoutExit();
+    CheckoutStop();
+}
+
+void PanelGroupControlActor::EachFrame() {
+    if (_isInitialized) onUpdate().Raise();
+}
+
+void PanelGroupControlActor::EachPhysicsStep() {
+    if (_isInitialized) onFixedUpdate().Raise();
+}
+
+void BeginUIState::Describe(TypeBuilder<BeginUIState> type) {
+    type.Base<MonoStateComponent>()
+        .Field("_allPanelsGroupCVK", &BeginUIState::_allPanelsGroupCVK)
+        .Field("_panelControlsCVK", &BeginUIState::_panelControlsCVK);
+}
+
+void BeginUIState::OnEnter() {
+    const auto panels = Bind(_allPanelsGroupCVK)->Value()->Actors();
+    const auto controls = Bind(_panelControlsCVK)->Value()->Actors();
+    for (const Ref<IActor>& panel : panels) panel->InitializeIfNot();
+    for (const Ref<IActor>& control : controls) control->InitializeIfNot();
+    for (const Ref<IActor>& control : controls) control->Begin();
+    Finish();
+}
+
+void AppearableGroupControlState::Describe(TypeBuilder<AppearableGroupControlState> type) {
+    type.Base<MonoStateComponent>().Field("_groupCVK", &AppearableGroupControlState::_groupCVK);
+}
+
+}  // namespace QZ::Game

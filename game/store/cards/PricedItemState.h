@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/store/items/InventoryData.h"
+#include "game/store/items/ItemAssets.h"
+#include "vorlund-core/blackboards/BlackboardKey.h"
+#include "vorlund-core/states/MonoStateComponent.h"
+
+namespace QZ::Game {
+
+/// A state of a card that compares the item's price with the player's currency.
+class PricedItemState : public MonoStateComponent {
+public:
+    static void Describe(TypeBuilder<PricedItemState> type);
+
+protected:
+    /// False when a variable is missing, which has then been reported. Throws when the player's
+    /// blackboard is not registered.
+    bool BindPurse();
+    Ref<IVariableBlackboard> PlayerBlackboard() const;
+    std::string Currency() const { return _currencyKey->Key(); }
+    /// A price loses its fraction.
+    int Price() const { return TruncateToInt(_cost->Value()); }
+    bool CanAfford() const { return _inventory->CanRemoveItem(Currency(), Price()); }
+
+    Shared<InventoryData> _inventory;
+    Var<float> _cost;
+    Var<bool> _isObtainable;
+
+private:
+    Ref<IVariableBlackboardCVK> _itemBlackboardCVK;
+    Ref<BlackboardKey> _playerInventoryKey;
+    Ref<InventoryDataCVK> _playerInventoryCVK;
+    Ref<ItemKeyProvider> _currencyKey;
+    Ref<floatCVK> _costCVK;
+    Ref<boolCVK> _isObtainableCVK;
+};
+
+/// Keeps the obtainable flag true to the price and the currency.
+class StoreItemObtainableHandlerState : public PricedItemState {
+    void OnEnter() override;
+    void Refresh() { _isObtainable->SetValue(CanAfford()); }
+};
+
+}  // namespace QZ::Game

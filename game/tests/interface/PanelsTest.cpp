@@ -1,0 +1,144 @@
+#include "engine/ui/Controls.h"
+#include "game/interface/panels/PanelActor.h"
+#include "game/interface/panels/PanelGroups.h"
+#include "game/tests/support/InterfaceTest.h"
+
+namespace QZ::Game {
+
+namespace {
+
+class PanelsTest : public InterfaceTest {
+protected:
+    /// The panel that the group has noted under that variable.
+    std::string Noted(const std::string& variable) {
+        const auto key = Find<Actor>("PanelControl")->GetVariableBlackboard()->Get<Ref<UIPanelKey>>(variable)->Value();
+        return key ? key->Name() : "";
+    }
+};
+
+TEST_F(PanelsTest, EveryKindOfRequestLeavesJustTheRequestedPanel) {
+    LoadInterface();
+    EXPECT_EQ(Shown(), "Menu");
+    std::string next = "Win", other = "Menu";
+    for (const char* signal : {"OpenPanel", "OpenPanelAtOnce"}) {
+        for (const int flags : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{} {}", signal, flags));
+            Request(signal, next, flags & 1, flags & 2);
+            Settle();
+            EXPECT_EQ(Shown(), next);
+            EXPECT_EQ(Noted("VisiblePanel"), next + "Panel");
+            EXPECT_EQ(Noted("HidingPanel") + Noted("AppearingPanel") + Noted("WaitingPanel") +
+                          Noted("WaitingImmediatePanel"), "");
+            std::swap(next, other);
+        }
+    }
+}
+
+TEST_F(PanelsTest, AWaitingPanelComesOnlyWhenTheOtherHasGone) {
+    LoadInterface();
+    Request("OpenPanel", "Win", true);
+    Step(4);
+    EXPECT_EQ(Shown(), "Menu");
+    Settle();
+    Request("OpenPanel", "Lose");
+    Step(4);
+    EXPECT_EQ(Shown(), "WinLose");
+    Settle();
+    Request("OpenPanelAtOnce", "Hud", false, true);
+    Step();
+    EXPECT_EQ(Shown(), "Hud");
+}
+
+TEST_F(PanelsTest, ARequestThatMakesNoSenseNowChangesNothing) {
+    LoadInterface();
+    TakeInfos();
+    Request("OpenPanel", "Menu");
+    Request("ClosePanel", "Win");
+    Request("OpenPanelAtOnce", "Win");
+    Request("OpenPanel", "Menu");
+    EXPECT_THAT(TakeInfos(), testing::ElementsAre(testing::HasSubstr("Already opened MenuPanel"),
+                                                  testing::HasSubstr("is hiding at the moment")));
+    Settle();
+    EXPECT_EQ(Shown(), "Win");
+    Request("ClosePanel", "Win");
+    Settle();
+    EXPECT_EQ(Shown() + Noted("VisiblePanel"), "");
+}
+
+TEST_F(PanelsTest, AKeyGroupAnswersOnlyForItsPanelsAndOnlyWhileItRuns) {
+    LoadInterface(R"("#PanelControl": {"components": [{"type": "PanelKeyGroup", "id": "keys",
+            "_panelKeys": ["@keys/MenuPanel", "@keys/WinPanel"]}]},
+        "#PanelControl:PanelGroupControlState": {"_usePanelKeyGroup": true, "_panelKeyGroup": "#keys"})");
+    Request("OpenPanel", "Lose");
+    Request("OpenPanel", "Win");
+    Settle();
+    Find<Actor>("PanelControl")->Stop();
+    Request("OpenPanel", "Menu");
+    Settle();
+    EXPECT_EQ(Shown(), "Win");
+}
+
+TEST_F(PanelsTest, ARefresherListsTheTaggedPanels) {
+    LoadObject(R"({"components": [
+        {"type": "PanelKeyGroup", "_groupParent": "#self", "_groupTag": "Page", "_clearFirst": true, "_panelKeys": ["@keys/HudPanel"]},
+        {"type": "PanelGroupRefresher", "_panelKeyGroups": ["#self"]}], "children": [
+        {"extends": "@templates/Lose"},
+        {"extends": "@templates/Win", "active": false, "components": [{"type": "TagDefiner", "_tag": "Page"}]}]})");
+    FindComponent<PanelGroupRefresher>()->Refresh();
+    EXPECT_THAT(FindComponent<PanelKeyGroup>()->PanelKeySet().Items(),
+                testing::ElementsAre(Content<UIPanelKey>("@keys/WinPanel")));
+}
+
+TEST_F(PanelsTest, APanelTurnsBackHalfWayAndReportsOnlyWhereItArrives) {
+    LoadInterface();
+    const auto panel = Find<PanelActor>("Win");
+    panel->onActorBegin().Add([&] { heard += "begun "; });
+    panel->onActorStopped().Add([&] { heard += "stopped "; });
+    panel->Hide();
+    panel->Show();
+    Step(3);
+    panel->Hide();
+    Settle();
+    EXPECT_EQ(heard, "stopped ");
+    panel->Show();
+    Settle();
+    panel->ImmediateHide();
+    EXPECT_EQ(heard, "stopped begun ");
+}
+
+TEST_F(PanelsTest, OnlyTheVisiblePanelTakesTouches) {
+    LoadInterface();
+    for (const char* signal : {"PlayRequested", "NextRequested", "RetryRequested"}) Hear(signal);
+    Pointer::Tap(Find("Next"));
+    Pointer::Tap(Find("Play"));
+    Request("OpenPanel", "Win");
+    Pointer::Tap(Find("Play"));
+    Settle();
+    Pointer::Tap(Find("Next"));
+    EXPECT_EQ(heard, "PlayRequestedNextRequested");
+}
+
+TEST_F(PanelsTest, TheVibrationSwitchShowsTheSavedSettingAndChangesIt) {
+    LoadInterface();
+    Hear("ProgressChanged");
+    const auto knob = [&] { return Find<Transform>("Knob")->LocalPosition().x; };
+    EXPECT_LT(knob(), -10);
+    Pointer::Tap(Find("Vibration"));
+    Settle();
+    EXPECT_GT(knob(), 10);
+    EXPECT_TRUE(progress->Get<bool>("Vibration")->Value());
+    EXPECT_EQ(heard, "ProgressChanged");
+}
+
+TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnce) {
+    const auto panel = LoadObject(R"({"name": "Bare", "components": [{"type": "PanelActor"}]})")
+                           ->GetComponent<PanelActor>();
+    panel->InitializeIfNot();
+    panel->Show();
+    DestroyImmediate(panel);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
+}
+
+}  // namespace
+
+}  // namespace QZ::Game

@@ -1,0 +1,111 @@
+#include "engine/ui/Controls.h"
+#include "game/store/slots/CustomizationSlots.h"
+#include "game/tests/support/InterfaceTest.h"
+
+namespace QZ::Game {
+
+namespace {
+
+class StoreTest : public InterfaceTest {
+protected:
+    void OpenStore(int coins, const std::string& overrides = "") {
+        inventory->AddItem("Item=Coin", coins);
+        LoadInterface(overrides);
+        Pointer::Tap(Find("OpenStore"));
+        Settle();
+    }
+    void Tap(const char* card, const char* button) {
+        Pointer::Tap(Within(card, button));
+        Step(2);
+    }
+    /// What each card offers, in order.
+    std::string Views() {
+        std::string views;
+        for (const Ref<Transform>& card : Find<Transform>("Cards")->Children()) {
+            std::string view;
+            for (const char* part : {"Buy", "Wear", "Worn"}) {
+                if (Within(card->Name(), part)->ActiveInHierarchy()) view += part;
+            }
+            views += (views.empty() ? "" : " ") + (view.empty() ? "-" : view);
+        }
+        return views;
+    }
+    int Coins() { return inventory->GetItemCount("Item=Coin"); }
+};
+
+TEST_F(StoreTest, BuyingTakesThePriceOnceAndSelectingMovesTheMark) {
+    OpenStore(120);
+    EXPECT_EQ(Views(), "Buy Buy Buy -");
+    EXPECT_EQ(TextIn("CrownCard", "Price"), "200");
+    Tap("CrownCard", "Buy");
+
+    const auto buy = Within("CapCard", "Buy")->GetComponent<Button>();
+    for (int tap = 0; tap < 3; ++tap) buy->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(Coins(), 80);
+    EXPECT_EQ(Views(), "Wear Buy - -");
+
+    Tap("HeadphonesCard", "Buy");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Views(), "Wear Wear - -") << "owned, though nothing is left to spend";
+    Tap("CapCard", "Select");
+    EXPECT_EQ(Views(), "Worn Wear - -");
+    Tap("HeadphonesCard", "Select");
+    EXPECT_EQ(Views(), "Wear Worn - -");
+    EXPECT_EQ(progress->Get<std::string>("SelectedItem")->Value(), "Item=Headphones");
+}
+
+TEST_F(StoreTest, CardsCatchUpWithWhatChangedWhileTheStoreWasShut) {
+    OpenStore(0);
+    inventory->AddItem("Item=Horns", 1);
+    Step(2);
+    EXPECT_EQ(Views(), "- - Wear -");
+    Pointer::Tap(Find("Back"));
+    Settle();
+    inventory->AddItem("Item=Coin", 50);
+    progress->Get<std::string>("SelectedItem")->SetValue("Item=Horns");
+    Tap("CapCard", "Buy");
+    Request("OpenPanel", "Store");
+    Step(2);
+    EXPECT_EQ(Views(), "Buy - Worn -");
+}
+
+TEST_F(StoreTest, NothingIsSoldForCoinsThatWentWithoutAnEvent) {
+    OpenStore(40);
+    inventory->RemoveAll();
+    Tap("CapCard", "Buy");
+    EXPECT_EQ(inventory->TotalItemCount(), 0);
+}
+
+TEST_F(StoreTest, APriceLosesItsFractionAndABrokenItemGetsNoCard) {
+    OpenStore(99, R"("#Store/makeCards": {"_itemRepresentationList": {"type": "ItemRepresentationList", "_pairs": [
+        {"KeyProvider": "@items/Crown", "SVB": {"type": "ScriptableVariableBlackboard",
+            "_dictionary": {"@keys/ItemCard": "@templates/Label"}}},
+        {"KeyProvider": "@items/Cap", "SVB": {"type": "ScriptableVariableBlackboard",
+            "_dictionary": {"@keys/ItemCard": "@templates/CapCard", "@keys/ItemPrice": 99.9, "@keys/ItemIcon": null}}}]}})");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Item=Crown")));
+    EXPECT_EQ(TextIn("CapCard", "Price"), "99");
+    Tap("CapCard", "Buy");
+    EXPECT_EQ(Views(), "Wear");
+}
+
+TEST_F(StoreTest, TheHatSlotWearsWhatIsSelectedAndEachChangeIsAnnounced) {
+    progress->Get<std::string>("SelectedItem")->SetValue("Item=Crown");
+    const auto slot = LoadObject(R"({"extends": "@templates/HatSlot"})");
+    OpenStore(40);
+    Hear("ProgressChanged");
+    const auto worn = [&] {
+        std::string names;
+        for (const auto& hat : slot->GetComponentsInChildren<CustomizationObject>()) names += hat->Name();
+        return names;
+    };
+    EXPECT_EQ(worn(), "Crown");
+    Tap("CapCard", "Buy");
+    Tap("CapCard", "Select");
+    EXPECT_EQ(worn(), "Cap");
+    EXPECT_EQ(heard, "ProgressChangedProgressChanged");
+}
+
+}  // namespace
+
+}  // namespace QZ::Game
