@@ -17,10 +17,10 @@
 #include "game/combat/spawners/SpawnerTypes.h"
 #include "game/combat/turrets/TurretTypes.h"
 #include "game/combat/weapon/WeaponTypes.h"
-#include "game/nodes/GameNodeTypes.h"
-#include "vorlund-weave/WeaveTypes.h"
 #include "game/interface/InterfaceTypes.h"
+#include "game/nodes/GameNodeTypes.h"
 #include "game/store/StoreTypes.h"
+#include "vorlund-weave/WeaveTypes.h"
 
 namespace QZ::Game {
 

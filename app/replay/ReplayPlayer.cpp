@@ -2,6 +2,7 @@
 
 #include "app/replay/Lookup.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/IScreenElement.h"
 #include "engine/render/Screen.h"
 
 namespace QZ::App {
@@ -86,14 +87,17 @@ bool ReplayPlayer::Tap(const Step& step) {
         _finger.Hold(*(_mark = InPixels(step.point)));
         return false;
     }
-    // Like a player, it waits for the element to show, and to stop sliding in.
+    // Like a player, it waits for the element to show, and to come to rest.
     const Ref<GameObject> object = FindVisible(step.names[0]);
     const std::optional<Vector2> before = std::exchange(_mark, std::nullopt);
-    if (object) _mark = ScreenPointOf(object);
+    const Ref<IScreenElement> element = object ? object->GetComponent<IScreenElement>() : nullptr;
+    const bool ready = object && (!element || element->TakesTouches());
+    if (ready) _mark = ScreenPointOf(object);
     if (before && _mark && Distance(*before, *_mark) < 1) {
         _finger.Hold(*_mark);
     } else if (IsTimeUp(step)) {
-        throw ReplayError(object ? "it never stands still" : "it is not visible");
+        if (!object) throw ReplayError("it is not visible");
+        throw ReplayError(ready ? "it never stands still" : "it takes no touch");
     }
     return false;
 }

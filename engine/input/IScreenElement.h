@@ -13,6 +13,8 @@ public:
     virtual Rect ScreenRect() const = 0;
     /// False while it is switched off, or faded out by a group above it.
     virtual bool IsVisible() const = 0;
+    /// False while a group above it lets touches pass, as a panel does until it has arrived.
+    virtual bool TakesTouches() const = 0;
 };
 
 }  // namespace QZ::Vorlund::Engine

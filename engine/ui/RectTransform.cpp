@@ -60,4 +60,9 @@ bool RectTransform::IsVisible() const {
     return alpha > CanvasGroup::FadedOut;
 }
 
+bool RectTransform::TakesTouches() const {
+    const auto blocks = [](const Ref<CanvasGroup>& group) { return group->blocksRaycasts; };
+    return std::ranges::all_of(GetComponentsInParent<CanvasGroup>(), blocks);
+}
+
 }  // namespace QZ::Vorlund::Engine

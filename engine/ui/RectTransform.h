@@ -38,6 +38,7 @@ public:
 
     Rect ScreenRect() const override;
     bool IsVisible() const override;
+    bool TakesTouches() const override;
 
     Anchor anchor = Anchor::Center;
     /// From the anchor to the pivot.

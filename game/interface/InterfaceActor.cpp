@@ -14,7 +14,8 @@ void InterfaceActor::Describe(TypeBuilder<InterfaceActor> type) {
 void InterfaceActor::InitializeAction() {
     if (!_initializeState.State()) return Log::Error("Initial Actor State is null " + Name(), this);
 
-    const auto variable = _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard()) : nullptr;
+    const auto variable =
+        _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard()) : nullptr;
     const Ref<IScriptableObjectPool> pool = variable ? variable->Value() : nullptr;
     if (const StateRef always = _parallelAlwaysState.State()) {
         // Not fatal: states that are components run without a pool.
@@ -24,7 +25,8 @@ void InterfaceActor::InitializeAction() {
         InitializeSubState(pool, always);
         Guarded(always.Target(), [&] { always->CheckoutEnter(this); });
     }
-    if (!_rootStateMachine.IsInitialized()) _rootStateMachine.Initialize(PrepareBindings(pool), pool);
+    if (!_rootStateMachine.IsInitialized())
+        _rootStateMachine.Initialize(PrepareBindings(pool), pool);
     _rootStateMachine.Start(this, _initializeState.State());
 }
 

@@ -21,13 +21,16 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<InterfaceActor, ZyrelstormLevelBlackboard>();
     types.Add<ImageEndingBlinkAnimation, ToggleVisual>();
     types.Add<GameModeActorValueSliderDisplay, TypeActorPercentageDisplayer>();
-    types.Add<GameModeBlackboardValueText, GameModeBlackboardIntText, GlobalBlackboardVariableTextDisplayer, IndexVariableTextDisplayer>();
-    types.Add<PanelGroupControlActor, BeginUIState, AppearableGroupControlState, BeginningPlayerState>();
+    types.Add<GameModeBlackboardValueText, GameModeBlackboardIntText,
+              GlobalBlackboardVariableTextDisplayer, IndexVariableTextDisplayer>();
+    types.Add<PanelGroupControlActor, BeginUIState, AppearableGroupControlState,
+              BeginningPlayerState>();
     types.Add<PanelActor>();
     types.Add<UIPanelBlackboard, ActivationAnimatedUIPanelVBO, UIPanelGroupControlBlackboard>();
     types.Add<PanelGroupControlState, PanelActorGroup, PanelKeyGroup, PanelGroupRefresher>();
     types.Add<PanelCommandHandlerState, PanelEventSenderState>();
-    types.Add<InitializeAnimatedPanelMockState, ImmediatePanelState, ImmediateBeginPanelMockState, ImmediateStopPanelMockState, ActivationCanvasGroupState>();
+    types.Add<InitializeAnimatedPanelMockState, ImmediatePanelState, ImmediateBeginPanelMockState,
+              ImmediateStopPanelMockState, ActivationCanvasGroupState>();
 }
 
 }  // namespace QZ::Game

@@ -54,7 +54,8 @@ void ActiveStorePanelPage::Describe(TypeBuilder<ActiveStorePanelPage> type) {
 void ActiveStorePanelPage::SetActivated(bool activated) {
     for (const Ref<IActor>& card : _displayerGroup->Actors()) {
         if (!card->IsInitialized()) continue;
-        if (const auto flag = _activatedCVK->Get(card->GetVariableBlackboard())) flag->SetValue(activated);
+        if (const auto flag = _activatedCVK->Get(card->GetVariableBlackboard()))
+            flag->SetValue(activated);
     }
 }
 

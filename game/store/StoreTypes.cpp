@@ -15,8 +15,11 @@ namespace QZ::Game {
 
 void RegisterStoreTypes(TypeRegistry& types) {
     types.Add<InitializeStorePanelPage, ActiveStorePanelPage>();
-    types.Add<ActivateStoreDisplayerState, StoreItemPurchaseHandlerState, StoreItemSelectedHandlerState>();
-    types.Add<InitializeStoreDisplayerState, DisabledStoreDisplayerState, StoreItemView, StoreItemNotObtainableState, StoreItemObtainableState, OwnedItemView, StoreItemObtainedState, StoreItemSelectedState>();
+    types.Add<ActivateStoreDisplayerState, StoreItemPurchaseHandlerState,
+              StoreItemSelectedHandlerState>();
+    types.Add<InitializeStoreDisplayerState, DisabledStoreDisplayerState, StoreItemView,
+              StoreItemNotObtainableState, StoreItemObtainableState, OwnedItemView,
+              StoreItemObtainedState, StoreItemSelectedState>();
     types.Add<PricedItemState, StoreItemObtainableHandlerState>();
     types.Add<StoreItemDisplayerActor, StoreItemDisplayerBlackboard>();
     types.Add<InventoryDataCVK, InventoryDataVBO>();

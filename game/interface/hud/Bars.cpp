@@ -54,7 +54,8 @@ float GameModeActorValueSliderDisplay::Fraction() const {
 
 void GameModeActorValueSliderDisplay::OnAnyChange() {
     float& shown = _currentLerpPercentage;
-    shown = _lerpToValue ? Lerp(shown, Fraction(), _lerpSpeed * Time::UnscaledDeltaTime()) : Fraction();
+    shown =
+        _lerpToValue ? Lerp(shown, Fraction(), _lerpSpeed * Time::UnscaledDeltaTime()) : Fraction();
     if (IsSlider()) _slider->SetValue(shown);
     if (IsImageFill()) _image->SetFillAmount(shown);
     if (IsCanvasGroup()) _canvasGroup->alpha = Clamp01(shown);
@@ -80,7 +81,8 @@ void TypeActorPercentageDisplayer::Invoke(const Ref<ActionKey<>>& key) {
 void TypeActorPercentageDisplayer::Initialize() {
     _subscriptions.Clear();
     Ref<IActor> actor;
-    if (_registry->Contains(_key)) actor = VActorExtension::GetActor(_registry->GetGameObjects(_key)->front());
+    if (_registry->Contains(_key))
+        actor = VActorExtension::GetActor(_registry->GetGameObjects(_key)->front());
     if (!actor) return Log::Error("No actor is registered under " + _key->Name(), this);
     const Ref<IVariableBlackboard> blackboard = actor->GetVariableBlackboard();
     if ((_max = _maxCVK->Get(blackboard)) && (_current = _currentCVK->Get(blackboard))) {

@@ -44,7 +44,8 @@ void GameModeBlackboardValueText::Show() {
 }
 
 void GameModeBlackboardIntText::Describe(TypeBuilder<GameModeBlackboardIntText> type) {
-    type.Base<GameModeBlackboardValueText>().Field("_addition", &GameModeBlackboardIntText::_addition);
+    type.Base<GameModeBlackboardValueText>().Field("_addition",
+                                                   &GameModeBlackboardIntText::_addition);
 }
 
 std::string GameModeBlackboardIntText::Format(const Any& value) const {
@@ -81,7 +82,8 @@ void GlobalBlackboardVariableTextDisplayer::Show() {
 }
 
 void IndexVariableTextDisplayer::Describe(TypeBuilder<IndexVariableTextDisplayer> type) {
-    type.Base<GlobalBlackboardVariableTextDisplayer>().Field("_addition", &IndexVariableTextDisplayer::_addition);
+    type.Base<GlobalBlackboardVariableTextDisplayer>().Field(
+        "_addition", &IndexVariableTextDisplayer::_addition);
 }
 
 std::string IndexVariableTextDisplayer::Format(const Any& value) const {

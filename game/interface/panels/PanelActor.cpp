@@ -89,7 +89,8 @@ void PanelActor::AnnounceAndForce(const StateField& field) {
     ForceState(field.State());
 }
 
-void PanelActor::TrackArrival(const StateRef&, const StateRef& to, const Ref<IActorStateTransition>&) {
+void PanelActor::TrackArrival(const StateRef&, const StateRef& to,
+                              const Ref<IActorStateTransition>&) {
     const auto awaited = [&](const StateField& field, bool& tracking) {
         return to->RealReference() == field.State() && std::exchange(tracking, false);
     };

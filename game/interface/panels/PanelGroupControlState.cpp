@@ -54,7 +54,8 @@ void PanelGroupControlState::GatherPanelSet() {
     if (_usePanelKeyGroup) {
         for (const Key& key : _panelKeyGroup->PanelKeySet()) _panelSet.Add(key);
     } else {
-        for (const Ref<IActor>& actor : _group->Value()->Actors()) _panelSet.Add(GetPanelKey(actor));
+        for (const Ref<IActor>& actor : _group->Value()->Actors())
+            _panelSet.Add(GetPanelKey(actor));
     }
 }
 

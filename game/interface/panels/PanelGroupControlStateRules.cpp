@@ -48,7 +48,8 @@ void PanelGroupControlState::Replace(const PanelRequestArg& request, const Comma
     } else {
         open->Raise({request.PanelKey});
     }
-    if (old) (request.OtherClosesImmediately ? _closeImmediateCommand : _closeCommand)->Raise({old});
+    if (old)
+        (request.OtherClosesImmediately ? _closeImmediateCommand : _closeCommand)->Raise({old});
 }
 
 bool PanelGroupControlState::MayClose(const Key& key) const {

@@ -13,7 +13,8 @@ void JumpToEnd(const Ref<KinemixComponent>& kinemix, const Ref<ClipTransition>& 
 
 }  // namespace
 
-void InitializeAnimatedPanelMockState::Describe(TypeBuilder<InitializeAnimatedPanelMockState> type) {
+void InitializeAnimatedPanelMockState::Describe(
+    TypeBuilder<InitializeAnimatedPanelMockState> type) {
     using Self = InitializeAnimatedPanelMockState;
     type.Base<MonoStateComponent>()
         .Field("_panelMainParentCVK", &Self::_panelMainParentCVK)
@@ -46,15 +47,18 @@ void ImmediatePanelState::OnExit() {
 }
 
 void ImmediateBeginPanelMockState::Describe(TypeBuilder<ImmediateBeginPanelMockState> type) {
-    type.Base<ImmediatePanelState>().Field("_openingClipCVK", &ImmediateBeginPanelMockState::_clipCVK);
+    type.Base<ImmediatePanelState>().Field("_openingClipCVK",
+                                           &ImmediateBeginPanelMockState::_clipCVK);
 }
 
 void ImmediateStopPanelMockState::Describe(TypeBuilder<ImmediateStopPanelMockState> type) {
-    type.Base<ImmediatePanelState>().Field("_stoppingClipCVK", &ImmediateStopPanelMockState::_clipCVK);
+    type.Base<ImmediatePanelState>().Field("_stoppingClipCVK",
+                                           &ImmediateStopPanelMockState::_clipCVK);
 }
 
 void ActivationCanvasGroupState::Describe(TypeBuilder<ActivationCanvasGroupState> type) {
-    type.Base<MonoStateComponent>().Field("_canvasGroupCVK", &ActivationCanvasGroupState::_canvasGroupCVK);
+    type.Base<MonoStateComponent>().Field("_canvasGroupCVK",
+                                          &ActivationCanvasGroupState::_canvasGroupCVK);
 }
 
 void ActivationCanvasGroupState::OnEnter() {

@@ -38,7 +38,8 @@ void StoreItemPurchaseHandlerState::Describe(TypeBuilder<StoreItemPurchaseHandle
 }
 
 void StoreItemPurchaseHandlerState::OnEnter() {
-    if (!(BindPurse() && (_isObtained = Bind(_isObtainedCVK)) && (_itemKey = Bind(_itemKeyCVK)))) return;
+    if (!(BindPurse() && (_isObtained = Bind(_isObtainedCVK)) && (_itemKey = Bind(_itemKeyCVK))))
+        return;
     Listen(_inventory, _inventory->onItemChanged, &StoreItemPurchaseHandlerState::Refresh);
     _purchasingButton->onClick.AddListener({this, &StoreItemPurchaseHandlerState::Purchase});
 }
@@ -68,7 +69,8 @@ void StoreItemSelectedHandlerState::Describe(TypeBuilder<StoreItemSelectedHandle
 }
 
 void StoreItemSelectedHandlerState::OnEnter() {
-    _selectedItemKey = GlobalBlackboardKeeper::GetVariable(_playerInventoryKey, _selectedItemKeyCVK);
+    _selectedItemKey =
+        GlobalBlackboardKeeper::GetVariable(_playerInventoryKey, _selectedItemKeyCVK);
     const bool bound = _selectedItemKey && (_isObtained = Bind(_isObtainedCVK)) &&
                        (_isSelected = Bind(_isSelectedCVK)) && (_itemKey = Bind(_itemKeyCVK));
     if (!bound) return;
@@ -83,7 +85,8 @@ void StoreItemSelectedHandlerState::OnExit() {
 }
 
 void StoreItemSelectedHandlerState::Select() {
-    if (_isObtained->Value() && !_isSelected->Value()) _selectedItemKey->SetValue(_itemKey->Value());
+    if (_isObtained->Value() && !_isSelected->Value())
+        _selectedItemKey->SetValue(_itemKey->Value());
 }
 
 }  // namespace QZ::Game

@@ -23,7 +23,8 @@ void InitializeStoreDisplayerState::OnEnter() {
 }
 
 void DisabledStoreDisplayerState::Describe(TypeBuilder<DisabledStoreDisplayerState> type) {
-    type.Base<MonoStateComponent>().Field("_canvasGroupCVK", &DisabledStoreDisplayerState::_canvasGroupCVK);
+    type.Base<MonoStateComponent>().Field("_canvasGroupCVK",
+                                          &DisabledStoreDisplayerState::_canvasGroupCVK);
 }
 
 void StoreItemView::Describe(TypeBuilder<StoreItemView> type) {

@@ -48,16 +48,19 @@ std::vector<ActorStateBinding> StoreItemDisplayerActor::PrepareBindings(
     const Ref<IScriptableObjectPool>& pool) {
     PrepareViews(pool);
     InitializeSubStates(pool, _initializeState, _disabledState);
-    std::vector bindings{ActorStateBinding::OnFinish(_initializeState.State(), _disabledState.State())};
+    std::vector bindings{
+        ActorStateBinding::OnFinish(_initializeState.State(), _disabledState.State())};
     OnPrepareRootStateMachineBindings(bindings);
     return bindings;
 }
 
 void StoreItemDisplayerActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>&) {
-    _rootStateMachine.AddCallbackTransition(
-        {_disabledState.State(), &_activeSubState, {this, [this] { return _isActivated->Value(); }}});
-    _rootStateMachine.AddCallbackTransition(
-        {&_activeSubState, _disabledState.State(), {this, [this] { return !_isActivated->Value(); }}});
+    _rootStateMachine.AddCallbackTransition({_disabledState.State(),
+                                             &_activeSubState,
+                                             {this, [this] { return _isActivated->Value(); }}});
+    _rootStateMachine.AddCallbackTransition({&_activeSubState,
+                                             _disabledState.State(),
+                                             {this, [this] { return !_isActivated->Value(); }}});
 }
 
 void StoreItemDisplayerActor::PrepareViews(const Ref<IScriptableObjectPool>& pool) {

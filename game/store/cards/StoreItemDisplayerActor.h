@@ -49,7 +49,8 @@ protected:
     virtual bool EvaluateObtainedToObtainable() { return IsObtainable() && !IsObtained(); }
     virtual bool EvaluateObtainedToSelected() { return IsObtained() && _isSelected->Value(); }
     virtual bool EvaluateSelectedToObtained() { return IsObtained() && !_isSelected->Value(); }
-    virtual void OnTransition(const Ref<IMainBehaviour>&, const StateRef& /*from*/, const StateRef& /*to*/) {}
+    virtual void OnTransition(const Ref<IMainBehaviour>&, const StateRef& /*from*/,
+                              const StateRef& /*to*/) {}
 
 private:
     void InitializeAction() override;

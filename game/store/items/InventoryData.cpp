@@ -70,7 +70,8 @@ int InventoryData::RemoveItem(const std::string& itemKey, int count) {
     ChangeCount(itemKey, -static_cast<long long>(count));
     _onItemRemoved.Raise(itemKey, count);
     onItemChanged.Raise(itemKey, GetItemCount(itemKey));
-    if (_autoRemoveKeysOnZeroAmount && GetItemCount(itemKey) == 0 && _itemDictionary.Remove(itemKey)) {
+    if (_autoRemoveKeysOnZeroAmount && GetItemCount(itemKey) == 0 &&
+        _itemDictionary.Remove(itemKey)) {
         _onKeyRemoved.Raise(itemKey);
     }
     return count;

@@ -22,7 +22,9 @@ public:
     int GetItemCount(const std::string& itemKey) const override;
     int TotalItemCount() const override;
     int ItemKeyCount() const override { return static_cast<int>(_itemDictionary.size()); }
-    bool ContainsKey(const std::string& key) const override { return _itemDictionary.Contains(key); }
+    bool ContainsKey(const std::string& key) const override {
+        return _itemDictionary.Contains(key);
+    }
     bool CanAddItem(const std::string&, int) const override { return true; }
     bool CanRemoveItem(const std::string& itemKey, int count) const override;
     std::vector<std::string> AvailableItemKeys() const override;
@@ -30,7 +32,9 @@ public:
     int AddItem(const std::string& itemKey, int count) override;
     int RemoveItem(const std::string& itemKey, int count) override;
     void RemoveAll() override;
-    void Initialize(const ItemCounts& defaultDictionary) override { _itemDictionary = defaultDictionary; }
+    void Initialize(const ItemCounts& defaultDictionary) override {
+        _itemDictionary = defaultDictionary;
+    }
 
     // None of these raises an event.
     void AddItemsFromConfig(const Ref<CD_ItemCountConfig>& config);

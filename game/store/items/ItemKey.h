@@ -17,7 +17,9 @@ class ItemKey : public IItemKey {
 public:
     ItemKey() = default;
     ItemKey(std::string saveID, std::string itemCodeName, std::string keywords = {})
-        : _saveID(std::move(saveID)), _itemCodeName(std::move(itemCodeName)), _keywords(std::move(keywords)) {}
+        : _saveID(std::move(saveID)),
+          _itemCodeName(std::move(itemCodeName)),
+          _keywords(std::move(keywords)) {}
 
     std::string SaveID() const override { return _saveID; }
     void SetSaveID(std::string id) { _saveID = std::move(id); }
@@ -36,7 +38,9 @@ public:
         return _saveID.empty() ? 0 : hash(_saveID) * 31 + hash(_itemCodeName);
     }
 
-    std::string ToString() const { return "[" + _saveID + "-" + _itemCodeName + "{" + _keywords + "}]"; }
+    std::string ToString() const {
+        return "[" + _saveID + "-" + _itemCodeName + "{" + _keywords + "}]";
+    }
     void ShowTotal() const { Log::Info(ToString()); }
 
 private:

@@ -7,7 +7,8 @@ void SlotKey::Describe(TypeBuilder<SlotKey> type) {
 }
 
 void CustomizationObjectKey::Describe(TypeBuilder<CustomizationObjectKey> type) {
-    type.Base<DataAsset>().Attribute(CreatableAsset{"Customization/Customization Object Key", "CusObjKey_"});
+    type.Base<DataAsset>().Attribute(
+        CreatableAsset{"Customization/Customization Object Key", "CusObjKey_"});
 }
 
 void CustomizationSlotHandler::Describe(TypeBuilder<CustomizationSlotHandler> type) {
@@ -22,9 +23,9 @@ bool CustomizationSlotHandler::TryAddCustomizationObject(const Ref<SlotKey>& slo
     return slot && slot->TryAddCustomizationObject(object);
 }
 
-bool CustomizationSlotHandler::TryUnbindCustomizationObject(const Ref<SlotKey>& slotKey,
-                                                            const std::string& customizationKey,
-                                                            Ref<CustomizationObject>& unbindedObject) {
+bool CustomizationSlotHandler::TryUnbindCustomizationObject(
+    const Ref<SlotKey>& slotKey, const std::string& customizationKey,
+    Ref<CustomizationObject>& unbindedObject) {
     unbindedObject = nullptr;
     const Ref<CustomizationSlotBase> slot = SlotOf(slotKey);
     return slot && slot->TryUnbindCustomizationObject(customizationKey, unbindedObject);
@@ -37,7 +38,8 @@ Ref<CustomizationSlotBase> CustomizationSlotHandler::SlotOf(const Ref<SlotKey>& 
     return nullptr;
 }
 
-void CustomizationSlotHandler::ApplyItem(const Ref<SlotKey>& slotKey, const Ref<GameObject>& itemTemplate) {
+void CustomizationSlotHandler::ApplyItem(const Ref<SlotKey>& slotKey,
+                                         const Ref<GameObject>& itemTemplate) {
     CustomizationSystemExtension::ApplyItemCustomizationToSlot(slotKey, this, itemTemplate);
 }
 
@@ -46,10 +48,12 @@ void CustomizationSystemExtension::ApplyItemCustomizationToSlot(
     const Ref<GameObject>& itemTemplate) {
     CustomizationSlotHandler& handler = *slotHandler;
     if (!itemTemplate->GetComponent<CustomizationObject>()) {
-        return Log::Error("The template " + itemTemplate->Name() + " has no CustomizationObject", slotHandler);
+        return Log::Error("The template " + itemTemplate->Name() + " has no CustomizationObject",
+                          slotHandler);
     }
     const Ref<GameObject> item = Instantiate(itemTemplate);
-    if (!handler.TryAddCustomizationObject(slotKey, item->GetComponent<CustomizationObject>())) Destroy(item);
+    if (!handler.TryAddCustomizationObject(slotKey, item->GetComponent<CustomizationObject>()))
+        Destroy(item);
 }
 
 }  // namespace QZ::Game

@@ -23,8 +23,10 @@ public:
     static void Describe(TypeBuilder<CustomizationSlotHandler> type);
 
     /// Both log an unknown slot key, and return false for it.
-    virtual bool TryAddCustomizationObject(const Ref<SlotKey>& slotKey, const Ref<CustomizationObject>& object);
-    virtual bool TryUnbindCustomizationObject(const Ref<SlotKey>& slotKey, const std::string& customizationKey,
+    virtual bool TryAddCustomizationObject(const Ref<SlotKey>& slotKey,
+                                           const Ref<CustomizationObject>& object);
+    virtual bool TryUnbindCustomizationObject(const Ref<SlotKey>& slotKey,
+                                              const std::string& customizationKey,
                                               Ref<CustomizationObject>& unbindedObject);
 
 private:
@@ -38,7 +40,8 @@ private:
 namespace CustomizationSystemExtension {
 
 /// Puts a copy of the template in the slot. A copy that the slot refuses is destroyed again.
-void ApplyItemCustomizationToSlot(const Ref<SlotKey>& slotKey, const Ref<CustomizationSlotHandler>& slotHandler,
+void ApplyItemCustomizationToSlot(const Ref<SlotKey>& slotKey,
+                                  const Ref<CustomizationSlotHandler>& slotHandler,
                                   const Ref<GameObject>& itemTemplate);
 
 }  // namespace CustomizationSystemExtension

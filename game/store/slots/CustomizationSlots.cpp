@@ -28,8 +28,8 @@ bool BasicCustomizationSlot::TryAddCustomizationObject(const Ref<CustomizationOb
     return true;
 }
 
-bool BasicCustomizationSlot::TryUnbindCustomizationObject(const std::string&,
-                                                          Ref<CustomizationObject>& unbindedObject) {
+bool BasicCustomizationSlot::TryUnbindCustomizationObject(
+    const std::string&, Ref<CustomizationObject>& unbindedObject) {
     unbindedObject = std::exchange(_currentOccupyingObject, {});
     return static_cast<bool>(unbindedObject);
 }

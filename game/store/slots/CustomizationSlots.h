@@ -11,7 +11,9 @@ public:
     static void Describe(TypeBuilder<CustomizationObject> type);
 
     /// Empty when its key is not set.
-    std::string CustomizationKey() const { return _customizationKey ? _customizationKey->ID() : ""; }
+    std::string CustomizationKey() const {
+        return _customizationKey ? _customizationKey->ID() : "";
+    }
 
 private:
     Ref<GenericKey> _customizationKey;
@@ -39,7 +41,9 @@ class BasicCustomizationSlot : public CustomizationSlotBase {
 public:
     static void Describe(TypeBuilder<BasicCustomizationSlot> type);
 
-    const Ref<CustomizationObject>& CurrentOccupyingObject() const { return _currentOccupyingObject; }
+    const Ref<CustomizationObject>& CurrentOccupyingObject() const {
+        return _currentOccupyingObject;
+    }
     /// A new object then destroys the occupant, and is otherwise refused.
     bool AutoReplaces() const { return _autoReplace; }
 

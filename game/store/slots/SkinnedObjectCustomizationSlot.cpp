@@ -16,7 +16,8 @@ void SkinnedObjectCustomizationSlot::Describe(TypeBuilder<SkinnedObjectCustomiza
         .Method("RefreshLocalBounds", &Self::RefreshLocalBounds);
 }
 
-bool SkinnedObjectCustomizationSlot::TryAddCustomizationObject(const Ref<CustomizationObject>& object) {
+bool SkinnedObjectCustomizationSlot::TryAddCustomizationObject(
+    const Ref<CustomizationObject>& object) {
     if (!_rootBoneTransform || !_rigParent) {
         Log::Error(_rigParent ? "Root object is not set!" : "The rig parent is not set", this);
         return false;
@@ -31,7 +32,8 @@ bool SkinnedObjectCustomizationSlot::TryAddCustomizationObject(const Ref<Customi
 
 bool SkinnedObjectCustomizationSlot::TryUnbindCustomizationObject(
     const std::string& customizationKey, Ref<CustomizationObject>& unbindedObject) {
-    const bool unbound = BasicCustomizationSlot::TryUnbindCustomizationObject(customizationKey, unbindedObject);
+    const bool unbound =
+        BasicCustomizationSlot::TryUnbindCustomizationObject(customizationKey, unbindedObject);
     if (unbound) ValidateAnimatorAndRebind();
     return unbound;
 }
@@ -43,15 +45,16 @@ void SkinnedObjectCustomizationSlot::RefreshLocalBounds() {
 }
 
 void SkinnedObjectCustomizationSlot::OnOccupantReplaced() {
-    for (const Ref<GameObject>& copy : std::exchange(_skinnedMeshRendererObjects, {})) Destroy(copy);
+    for (const Ref<GameObject>& copy : std::exchange(_skinnedMeshRendererObjects, {}))
+        Destroy(copy);
     _localBoundsDictionary.Clear();
     Log::Info("Destroyed older");
 }
 
 void SkinnedObjectCustomizationSlot::OnOccupied() {
     const Ref<GameObject> occupant = CurrentOccupyingObject()->GetGameObject();
-    for (const Ref<GameObject>& copy :
-         SkinnedMeshUtility::CreateSkinnedMeshFromMeshObject(occupant, _rootBoneTransform, _rigParent)) {
+    for (const Ref<GameObject>& copy : SkinnedMeshUtility::CreateSkinnedMeshFromMeshObject(
+             occupant, _rootBoneTransform, _rigParent)) {
         const auto renderer = copy->GetComponent<SkinnedMeshRenderer>();
         _localBoundsDictionary[renderer] = renderer->LocalBounds();
         _skinnedMeshRendererObjects.push_back(copy);

@@ -11,7 +11,10 @@ class PanelsTest : public InterfaceTest {
 protected:
     /// The panel that the group has noted under that variable.
     std::string Noted(const std::string& variable) {
-        const auto key = Find<Actor>("PanelControl")->GetVariableBlackboard()->Get<Ref<UIPanelKey>>(variable)->Value();
+        const auto key = Find<Actor>("PanelControl")
+                             ->GetVariableBlackboard()
+                             ->Get<Ref<UIPanelKey>>(variable)
+                             ->Value();
         return key ? key->Name() : "";
     }
 };
@@ -28,7 +31,8 @@ TEST_F(PanelsTest, EveryKindOfRequestLeavesJustTheRequestedPanel) {
             EXPECT_EQ(Shown(), next);
             EXPECT_EQ(Noted("VisiblePanel"), next + "Panel");
             EXPECT_EQ(Noted("HidingPanel") + Noted("AppearingPanel") + Noted("WaitingPanel") +
-                          Noted("WaitingImmediatePanel"), "");
+                          Noted("WaitingImmediatePanel"),
+                      "");
             std::swap(next, other);
         }
     }
@@ -136,7 +140,8 @@ TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnce) {
     panel->InitializeIfNot();
     panel->Show();
     DestroyImmediate(panel);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_F(ItemsTest, AConfigAddsSetsRemovesOrReplaces) {
     bag->AddItemsFromConfig(gift);
     EXPECT_EQ(bag->GetItemCount(hat), 4);
     bag->SetItemsFromConfig(gift);
-    EXPECT_THROW(bag->EqualizeFromConfig(Content<CD_ItemCountConfig>("@items/Twice")), std::invalid_argument);
+    EXPECT_THROW(bag->EqualizeFromConfig(Content<CD_ItemCountConfig>("@items/Twice")),
+                 std::invalid_argument);
     EXPECT_EQ(bag->TotalItemCount(), 7);
     bag->RemoveItemsByConfig(gift);
     EXPECT_THAT(bag->AvailableItemKeys(), testing::ElementsAre("Coin"));

@@ -10,7 +10,8 @@ namespace {
 class SlotsTest : public GameTest {
 protected:
     SlotsTest() {
-        AddContent("keys/test.json", R"({"type": "SlotKey", "each": ["Hand", "Body", "Boneless", "Tail"]})");
+        AddContent("keys/test.json",
+                   R"({"type": "SlotKey", "each": ["Hand", "Body", "Boneless", "Tail"]})");
         AddContent("templates/test.json", R"([
             {"name": "Stone"},
             {"name": "Ring", "components": [{"type": "CustomizationObject"}, {"type": "MeshRenderer", "mesh": {"type": "Mesh", "parts": [{}]}}]},
@@ -38,7 +39,8 @@ protected:
     /// Where everything that can be seen is.
     std::vector<Vector3> Seen() {
         std::vector<Vector3> places;
-        for (const auto& renderer : FindComponents<Renderer>()) places.push_back(renderer->GetBounds().center);
+        for (const auto& renderer : FindComponents<Renderer>())
+            places.push_back(renderer->GetBounds().center);
         return places;
     }
 

@@ -78,7 +78,9 @@ TEST_F(StoreTest, NothingIsSoldForCoinsThatWentWithoutAnEvent) {
 }
 
 TEST_F(StoreTest, APriceLosesItsFractionAndABrokenItemGetsNoCard) {
-    OpenStore(99, R"("#Store/makeCards": {"_itemRepresentationList": {"type": "ItemRepresentationList", "_pairs": [
+    OpenStore(
+        99,
+        R"("#Store/makeCards": {"_itemRepresentationList": {"type": "ItemRepresentationList", "_pairs": [
         {"KeyProvider": "@items/Crown", "SVB": {"type": "ScriptableVariableBlackboard",
             "_dictionary": {"@keys/ItemCard": "@templates/Label"}}},
         {"KeyProvider": "@items/Cap", "SVB": {"type": "ScriptableVariableBlackboard",
@@ -96,7 +98,8 @@ TEST_F(StoreTest, TheHatSlotWearsWhatIsSelectedAndEachChangeIsAnnounced) {
     Hear("ProgressChanged");
     const auto worn = [&] {
         std::string names;
-        for (const auto& hat : slot->GetComponentsInChildren<CustomizationObject>()) names += hat->Name();
+        for (const auto& hat : slot->GetComponentsInChildren<CustomizationObject>())
+            names += hat->Name();
         return names;
     };
     EXPECT_EQ(worn(), "Crown");

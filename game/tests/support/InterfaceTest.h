@@ -58,7 +58,9 @@ protected:
     }
     /// Adds the signal's name to `heard` whenever it is raised.
     void Hear(const std::string& signal) {
-        Content<EventSignalContainer<>>("@signals/" + signal)->Register([this, signal] { heard += signal; });
+        Content<EventSignalContainer<>>("@signals/" + signal)->Register([this, signal] {
+            heard += signal;
+        });
     }
 
     Ref<GameObject> game;
