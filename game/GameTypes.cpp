@@ -11,9 +11,11 @@
 #include "game/characters/track/TrackTypes.h"
 #include "game/characters/values/ValueTypes.h"
 #include "game/combat/charged/ChargedTypes.h"
+#include "game/combat/explosions/ExplosionTypes.h"
 #include "game/combat/knockback/KnockbackTypes.h"
 #include "game/combat/laser/LaserTypes.h"
 #include "game/combat/melee/MeleeTypes.h"
+#include "game/combat/projectiles/ProjectileTypes.h"
 #include "game/combat/spawners/SpawnerTypes.h"
 #include "game/combat/turrets/TurretTypes.h"
 #include "game/combat/weapon/WeaponTypes.h"
@@ -46,6 +48,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterLaserTypes(types);
     RegisterInterfaceTypes(types);
     RegisterStoreTypes(types);
+    RegisterExplosionTypes(types);
+    RegisterProjectileTypes(types);
 }
 
 }  // namespace QZ::Game

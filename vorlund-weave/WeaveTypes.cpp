@@ -2,6 +2,7 @@
 
 #include "vorlund-core/CoreTypes.h"
 #include "vorlund-weave/hosting/HostingTypes.h"
+#include "vorlund-weave/interaction/InteractionTypes.h"
 #include "vorlund-weave/nodes/NodeTypes.h"
 #include "vorlund-weave/nodes/NodeValueTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterWeaveTypes(TypeRegistry& types) {
     RegisterHostingTypes(types);
     RegisterNodeValueTypes(types);
     RegisterNodeTypes(types);
+    RegisterInteractionTypes(types);
 }
 
 }  // namespace QZ::Vorlund::Weave

@@ -1,0 +1,57 @@
+#include "game/combat/projectiles/AutoShootProjectileState.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "vorlund-core/foundation/AudioExtension.h"
+#include "vorlund-core/foundation/collections/KListPositions.h"
+#include "vorlund-core/foundation/time/StaticUpdater.h"
+
+namespace QZ::Game {
+
+void AutoShootProjectileState::Describe(TypeBuilder<AutoShootProjectileState> type) {
+    using Self = AutoShootProjectileState;
+    type.Base<MonoStateComponent>()
+        .Base<ShotCycle>()
+        .Field("_audioSource", &Self::_audioSource)
+        .Field("_launchClips", &Self::_launchClips)
+        .Field("_launcherActorCVK", &Self::_launcherActorCVK)
+        .Field("_canTrackCVK", &Self::_canTrackCVK)
+        .Field("_canShootCVK", &Self::_canShootCVK)
+        .Field("_useAsTrigger", &Self::_useAsTrigger);
+}
+
+void AutoShootProjectileState::OnEnter() {
+    _canShoot = BindOptional(_canShootCVK);
+    BindShots(GetVariableBlackboard());
+    // A turret's launcher has no owner who aims.
+    if (const Ref<IActor> owner = GetActor()->OwnerActor())
+        _canTrackCVK->Get(owner->GetVariableBlackboard())->SetValue(false);
+    RestartWait();
+    StaticUpdater::onUpdate().Add(this, &AutoShootProjectileState::Tick);
+}
+
+void AutoShootProjectileState::OnExit() {
+    StaticUpdater::onUpdate().Remove(this, &AutoShootProjectileState::Tick);
+}
+
+void AutoShootProjectileState::Tick() {
+    const bool mayShoot = IsRunning() && (!_canShoot || _canShoot->Value());
+    if (mayShoot && TickWait()) Shoot();
+}
+
+void AutoShootProjectileState::Shoot() {
+    if (_canShoot && _useAsTrigger) _canShoot->SetValue(false);
+    if (!HasAmmo()) return Log::Info("Insufficient Ammo", this);
+    if (!Launch()) return;
+    if (!_launchClips.empty())
+        AudioExtension::SafePlayOneShot(_audioSource, KListExtension::GetRandom(_launchClips), 1);
+    RestartWait();
+}
+
+void AutoShootProjectileState::Load(const Ref<IActor>& projectile) {
+    projectile->InitializeIfNot();
+    _launcherActorCVK->Get(projectile->GetVariableBlackboard())->SetValue(GetActor().As<Actor>());
+    projectile->SetOwnerActor(GetActor());
+}
+
+}  // namespace QZ::Game
