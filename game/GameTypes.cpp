@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/characters/aiming/AimingTypes.h"
 #include "game/characters/animation/CharacterAnimationTypes.h"
 #include "game/characters/effects/FloatEffectTypes.h"
 #include "game/characters/living/LivingTypes.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterStoreTypes(types);
     RegisterExplosionTypes(types);
     RegisterProjectileTypes(types);
+    RegisterAimingTypes(types);
 }
 
 }  // namespace QZ::Game

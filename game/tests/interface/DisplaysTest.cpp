@@ -15,8 +15,8 @@ protected:
                 {"type": "MonoActor", "_actorBlackboard": "#self", "_initializeOnAwake": true},
                 {"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Stage", "_dictionary": {
                     "@keys/Hero": "#self", "@keys/Level": 4,
-                    "@keys/Health": 25, "@keys/MinHealth": 0, "@keys/MaxHealth": 100,
-                    "@keys/ShockCharge": 0, "@keys/MinShockCharge": 0, "@keys/MaxShockCharge": 0}}]}]}])");
+                    "@keys/Health": 25, "@keys/HealthMin": 0, "@keys/HealthMax": 100,
+                    "@keys/ShockCharge": 0, "@keys/ShockChargeMin": 0, "@keys/ShockChargeMax": 0}}]}]}])");
         Step();
         hero = Find<Actor>("Hero")->GetVariableBlackboard();
     }
@@ -61,7 +61,7 @@ TEST_F(DisplaysTest, ASmoothBarMovesOneStepForEachChange) {
         {"type": "GameModeActorValueSliderDisplay", "_mode": "ImageFill", "_image": "#self",
          "_inverse": true, "_lerpToValue": true, "_lerpSpeed": 12,
          "_useGlobalBlackboard": true, "_blackboardKey": "@keys/Stage", "_actorCVK": "@keys/Hero",
-         "_currentCVK": "@keys/Health", "_minCVK": "@keys/MinHealth", "_maxCVK": "@keys/MaxHealth"}]})")
+         "_currentCVK": "@keys/Health", "_minCVK": "@keys/HealthMin", "_maxCVK": "@keys/HealthMax"}]})")
                            ->GetComponent<Image>();
     Raise("StartRequested");
     EXPECT_FLOAT_EQ(image->FillAmount(), 0.75f);
@@ -105,7 +105,7 @@ TEST_F(DisplaysTest, ABarFindsItsActorInTheRegistry) {
     LoadObject(R"({"name": "Gauge", "components": [
         {"type": "SceneContext"}, {"type": "ModelGameObjectRegistryInstaller"}, {"type": "Slider"},
         {"type": "TypeActorPercentageDisplayer", "_key": "@keys/Watched", "_slider": "#self", "_min": 20,
-         "_currentCVK": "@keys/Health", "_maxCVK": "@keys/MaxHealth"}]})");
+         "_currentCVK": "@keys/Health", "_maxCVK": "@keys/HealthMax"}]})");
     const auto gauge = Find<TypeActorPercentageDisplayer>("Gauge");
     gauge->Initialize();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Watched")));
