@@ -1,5 +1,6 @@
 #include "engine/serialize/SaveStore.h"
 #include "engine/tests/support/TemporaryFolder.h"
+#include "game/store/items/InventoryData.h"
 #include "game/tests/nodes/GameNodeTest.h"
 #include "vorlund-core/blackboards/IVariableBlackboard.h"
 #include "vorlund-core/foundation/signals/PanelSignals.h"
@@ -41,6 +42,11 @@ TEST_F(FlowOfPlayTest, EachLaunchPlaysTheNextLevelWithWhatTheLastOneSaved) {
         EXPECT_TRUE(Service<SceneManager>().Find(level));
         const auto player = Find<IVariableBlackboard>("Player");
         EXPECT_EQ(player->Get<int>("Coins")->Value(), 25 * wins);
+        EXPECT_EQ(player->Get<Shared<InventoryData>>("Inventory")->Value()->GetItemCount("Gem"),
+                  2 * wins);
+        const auto progress = Find<IVariableBlackboard>("Game");
+        EXPECT_EQ(progress->Get<Shared<InventoryData>>("Trophies")->Value()->GetItemCount("Cup"),
+                  wins);
 
         Signal("Won")->Raise();
         ++wins;
