@@ -28,7 +28,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<PanelActor>();
     types.Add<UIPanelBlackboard, ActivationAnimatedUIPanelVBO, UIPanelGroupControlBlackboard>();
     types.Add<PanelGroupControlState, PanelActorGroup, PanelKeyGroup, PanelGroupRefresher>();
-    types.Add<PanelCommandHandlerState, PanelEventSenderState>();
+    types.Add<PanelCommandHandlerState, PanelEventSenderState, PanelEventSignalContainerCVK>();
     types.Add<InitializeAnimatedPanelMockState, ImmediatePanelState, ImmediateBeginPanelMockState,
               ImmediateStopPanelMockState, ActivationCanvasGroupState>();
 }

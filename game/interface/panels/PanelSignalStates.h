@@ -6,6 +6,8 @@
 
 namespace QZ::Game {
 
+class PanelEventSignalContainerCVK : public CustomVariableKey<Ref<PanelEventSignalContainer>> {};
+
 /// The four command signals. A class names this among its bases.
 struct PanelCommands {
     static void Describe(TypeBuilder<PanelCommands> type);
