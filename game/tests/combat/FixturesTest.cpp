@@ -1,0 +1,93 @@
+#include "game/combat/charged/Lamps.h"
+#include "game/tests/combat/StreetFightTest.h"
+#include "vorlund-core/actors/ActorGroup.h"
+
+namespace QZ::Game {
+
+namespace {
+
+using FixturesTest = StreetFightTest;
+
+TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFallen) {
+    // It spawns far more often than it reconsiders, and through two handlers.
+    LoadLevel(
+        R"({"name": "Near", "extends": "@templates/Spawner", "position": [0, 0, 20], "rotation": [0, 180, 0], "overrides": {
+            "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 1}, "#spawning": {"+_spawnHandlers": ["#handler"]}}},
+        {"name": "Far", "extends": "@templates/Spawner", "position": [0, 0, 60], "rotation": [0, 180, 0]})");
+    const Ref<ActorGroup> group = Of<Ref<ActorGroup>>("Near", "SpawnGroup")->Value();
+    int most = 0;
+    group->onActorCountChanged.Add(group, [&] { most = std::max(most, group->Count()); });
+    ASSERT_TRUE(RunUntil([&] { return group->Count() > 0; }));
+    const Ref<IActor> first = group->Actors().front();
+    RunFor(3);
+    EXPECT_THAT(first->MovementTransform()->Position().z,
+                testing::AllOf(testing::Gt(10), testing::Lt(18)));
+
+    Variable<float>(first, "ShockCharge")->SetValue(0);
+    ASSERT_TRUE(RunUntil([&] { return !group->ContainsActor(first); }));
+    ASSERT_TRUE(RunUntil([&] { return group->ContainsActor(first); }))
+        << "the pool's copy is used again";
+    RunFor(0.2f);
+    EXPECT_NEAR(first->MovementTransform()->Position().z, 20, 1);
+    RunFor(2);
+    EXPECT_GT(Variable<float>(first, "ShockCharge")->Value(), 0);
+    EXPECT_TRUE(first->IsRunning());
+    EXPECT_EQ(most, 3);
+    EXPECT_EQ(Of<Ref<ActorGroup>>("Far", "SpawnGroup")->Value()->Count(), 0);
+}
+
+TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {
+    LoadLevel(R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Pool": {"import": true}}},
+        {"type": "VariableBlackboardImporter", "_variableBlackboard": "#own"},
+        {"type": "VariableBlackboard", "id": "presets", "_dictionary": {"@keys/MoveSpeed": 7}},
+        {"type": "ActorSpawner", "_prefab": "@templates/Walker", "_actorGroup": "#self", "_poolModelCVK": "@keys/Pool",
+         "_variableBlackboard": "#own", "_importer": "#self", "_variableReplacementBlackboard": "#presets",
+         "_initializeKey": "@keys/Begin", "_spawnKey": "@keys/Begin"}]})");
+    Find("Door")->GetComponent<IActionKeyInvokable<>>()->Invoke(
+        Content<ActionKey<>>("@keys/Begin"));
+    const Ref<IActor> spawned = Find<ActorGroup>("Door")->Actors().at(0);
+    EXPECT_TRUE(spawned->IsRunning());
+    EXPECT_THAT(spawned->MovementTransform()->Position(), IsNear({3, 0, 40}));
+    EXPECT_EQ(Variable<float>(spawned, "MoveSpeed")->Value(), 7);
+}
+
+TEST_F(FixturesTest, AFullSwitchLightsItsLampsOneByOneAndAnEmptiedOneDimsThemFromTheBack) {
+    LoadLevel(R"({"name": "Switch", "extends": "@templates/LampSwitch", "position": [4, 0, 10]})");
+    const auto patternsAfter = [&](float charge) {
+        Of<float>("Switch", "ShockCharge")->SetValue(charge);
+        std::vector<std::string> patterns;
+        for (int frame = 0; frame < 120; ++frame, Step()) {
+            std::string lit;
+            for (const auto& lamp : Find("Switch")->GetComponentsInChildren<ZyrelLamp>())
+                lit += lamp->GetTransform()->Find("Shine")->GetGameObject()->ActiveInHierarchy()
+                           ? '*'
+                           : '.';
+            if (patterns.empty() || patterns.back() != lit) patterns.push_back(lit);
+        }
+        return patterns;
+    };
+    EXPECT_THAT(patternsAfter(5), testing::ElementsAre("...."));
+    EXPECT_THAT(patternsAfter(99), testing::ElementsAre("....", "*...", "**..", "***.", "****"));
+    EXPECT_THAT(patternsAfter(0), testing::ElementsAre("****", "***.", "**..", "*...", "...."));
+}
+
+TEST_F(FixturesTest, AnEnergyDoorShocksTheHeroUntilBothOfItsCapacitorsAreDrained) {
+    LoadLevel(R"({"name": "First", "extends": "@templates/EnergyDoor", "position": [0, 0, 8]},
+                 {"name": "Second", "extends": "@templates/EnergyDoor", "position": [0, 0, 16]})");
+    for (const char* drained :
+         {"First/LeftCapacitor", "First/RightCapacitor", "Second/LeftCapacitor"})
+        Of<float>(drained, "ShockCharge")->SetValue(0);
+    RunFor(2);
+    EXPECT_LT(Find<Transform>("First/Field")->LocalScale().y, 0.01f);
+    EXPECT_GT(Find<Transform>("Second/Field")->LocalScale().y, 0.99f);
+    for (const auto& [z, left] : {std::pair{8.0f, 100}, {16.0f, 40}}) {
+        Find<Transform>("Hero/Body")->SetPosition({0, 0, z});
+        RunFor(0.2f);
+        EXPECT_EQ(health->Value(), left);
+    }
+}
+
+}  // namespace
+
+}  // namespace QZ::Game
