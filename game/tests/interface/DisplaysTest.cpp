@@ -42,7 +42,7 @@ TEST_F(DisplaysTest, TheHudFollowsTheHeroTheLevelAndTheCoins) {
     EXPECT_EQ(width("ChargeBar", "Fill"), 0) << "equal bounds";
     EXPECT_TRUE(Shows(Find("Hint")));
 
-    hero->Get<float>("MaxHealth")->SetValue(50);
+    hero->Get<float>("HealthMax")->SetValue(50);
     EXPECT_EQ(Find<Slider>("HealthBar")->Value(), 0.5f);
     game->GetComponent<Blackboard>()->FindVariable("Level")->SetValue(Any(3));
     inventory->AddItem("Item=Coin", 70);
