@@ -1,0 +1,173 @@
+#include "game/combat/explosions/ExplosionStates.h"
+#include "game/combat/projectiles/LauncherComponents.h"
+#include "game/combat/projectiles/SimpleProjectileActor.h"
+#include "game/tests/combat/ArenaTest.h"
+
+namespace QZ::Game {
+
+namespace {
+
+class ProjectileTest : public ArenaTest {
+protected:
+    /// A launcher at (10, 1, 0) that shoots along z, with these overrides.
+    static std::string Launcher(const std::string& variables, const std::string& state = {}) {
+        return R"({"name": "Launcher", "extends": "@templates/Launcher", "position": [10, 1, 0], "overrides": {
+            "#variables": {"_dictionary": {)" +
+               variables + R"(}}, "#shooting": {)" + state + "}}}";
+    }
+    /// Has a launcher fire one bolt whose actor has these fields, and gives that as it sets off.
+    Ref<Actor> Fire(const std::string& fields, const std::string& objects = {}) {
+        AddContent("test/bolt.json",
+                   R"({"name": "Shot", "extends": "@templates/Bolt", "overrides": {"#flight": {)" +
+                       fields + R"(},
+            "#self:SimplexProjectileActorBlackboard": {"_overriderLocation": "#self"}},
+            "components": [{"type": "FloatVBOList", "_variables": {"@keys/MoveSpeed": 2}}]})");
+        Load(objects + Launcher(R"("@keys/ShockCharge": 1, "@keys/LaunchedPrefab": "@test/Shot")"));
+        Start("Launcher");
+        EXPECT_TRUE(RunUntil([&] { return InUse("@test/Shot") == 1; }));
+        return FindComponent<SimpleProjectileActor>();
+    }
+};
+
+TEST_F(ProjectileTest, ShotsSpendAmmunitionAndAffectEachActorOnce) {
+    Load(Dummy("Near", {10, 0, 5}) + Dummy("Far", {10, 0, 12}) + Dummy("Aside", {13, 0, 5}) +
+         Launcher(R"("@keys/ShockCharge": 3.5)"));
+    Start("Launcher");
+    RunFor(0.45f);
+    EXPECT_EQ(InUse("@templates/Bolt"), 0);
+    RunFor(0.1f);
+    EXPECT_EQ(InUse("@templates/Bolt"), 1);
+
+    RunFor(2.8f);
+    EXPECT_EQ(Charge("Launcher")->Value(), 0.5f);
+    EXPECT_EQ(Charge("Near")->Value(), 100 - 3 * 12);
+    EXPECT_EQ(Charge("Far")->Value(), 100 - 3 * 12);
+    EXPECT_EQ(Charge("Aside")->Value(), 100);
+    EXPECT_EQ(std::ranges::count(TakeInfos(), "Insufficient Ammo"), 3);
+}
+
+TEST_F(ProjectileTest, TheFiringFlagPausesTheWaitAndAsATriggerGivesOneShot) {
+    AddKeys("boolCVK", R"("Firing")");
+    Load(Launcher(R"("@test/Firing": true)",
+                  R"("_canShootCVK": "@test/Firing", "_useAsTrigger": true)"));
+    Find<Actor>("Launcher")->SetOwnerActor(Find<Actor>("Hero"));
+    Start("Launcher");
+    EXPECT_FALSE(VariableOf<bool>("Hero", "CanTrack")->Value());
+
+    const Var<bool> firing = VariableOf<bool>("Launcher", "Firing");
+    RunFor(0.3f);
+    firing->SetValue(false);
+    RunFor(1);
+    EXPECT_EQ(Charge("Launcher")->Value(), 100);
+    firing->SetValue(true);
+    RunFor(0.25f);
+    EXPECT_EQ(Charge("Launcher")->Value(), 99);
+    RunFor(2);
+    EXPECT_EQ(Charge("Launcher")->Value(), 99);
+}
+
+struct Limit {
+    const char* fields;
+    float endsAt;
+};
+class ProjectileLimitTest : public ProjectileTest, public testing::WithParamInterface<Limit> {};
+
+TEST_P(ProjectileLimitTest, EndsTheFlight) {
+    const Ref<Actor> shot =
+        Fire(GetParam().fields, Dummy("Near", {10, 0, 5}) + Dummy("Far", {10, 0, 12}));
+    ASSERT_TRUE(RunUntil([&] { return !shot->IsRunning(); }));
+    EXPECT_NEAR(shot->GetTransform()->Position().z, GetParam().endsAt, 0.8);
+    EXPECT_EQ(InUse("@test/Shot"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, ProjectileLimitTest,
+    testing::Values(
+        Limit{R"("_maxDistanceTraveled": 20)", 20}, Limit{R"("_maxTimeTraveled": 0.75)", 18},
+        Limit{R"("_maxActorHitTraveled": 2)", 10.5f}, Limit{R"("_maxAnyHitTraveled": 2)", 5.5f},
+        Limit{
+            R"("_maxTimeTraveled": 1, "_baseMoveSpeed": 5, "_speedModifierCVK": "@keys/MoveSpeed")",
+            10}));
+
+TEST_F(ProjectileTest, AShotSparesItsOwnersAndLendsItsCollidersOnlyInFlight) {
+    const Ref<Actor> shot =
+        Fire(R"("_onStopPrefab": "@templates/EnemyBoltSparks")", Dummy("Owner", {10, 0, 5}));
+    Find<Actor>("Launcher")->SetOwnerActor(Find<Actor>("Owner"));
+    const auto ignored = VariableOf<SharedSet<Ref<Collider>>>("Launcher", "ColliderSet")->Value();
+    EXPECT_EQ(ignored->size(), 1u);
+
+    RunFor(0.6f);
+    shot->Stop();
+    shot->Stop();
+    EXPECT_EQ(Charge("Owner")->Value(), 100);
+    EXPECT_TRUE(ignored->empty());
+    EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
+}
+
+TEST_F(ProjectileTest, AShotThatOutlivesItsLauncherStillHits) {
+    Fire("", Dummy("Target", {10, 0, 12}));
+    Destroy(Find("Launcher"));
+    RunFor(2);
+    EXPECT_EQ(Charge("Target")->Value(), 88);
+    EXPECT_EQ(InUse("@test/Shot"), 0);
+}
+
+/// A projectile that is built from states, under the launcher that loads it.
+class StateProjectileTest : public ProjectileLimitTest {};
+
+TEST_P(StateProjectileTest, FliesAtItsLaunchersSpeedAndExplodesWithItsLoad) {
+    AddKeys("IVariableBlackboardCVK", R"("Source")");
+    AddContent("test/shell.json", R"({"name": "Shell", "components": [
+        {"type": "FSMActor", "_actorBlackboard": "#self", "_blackboardInjector": "#self", "_initializeKey": "@keys/Initialize",
+         "_initializeState": "#self:ProjectileInitialize", "_inactiveState": "#self:ProjectileInactive",
+         "_beginningState": "#self:ProjectileBeginning", "_activeState": "#Flight", "_stoppingState": "#self:ProjectileStopping"},
+        {"type": "ProjectileActorBlackboard", "UsedChargeCVK": "@keys/ReleasedEnergy", "ChargeMaxCVK": "@keys/ShockChargeMax",
+         "ChargeMinCVK": "@keys/ShockChargeMin", "MoveSpeedCVK": "@keys/MoveSpeed", "LauncherBlackboardCVK": "@test/Source",
+         "ScriptableObjectPoolCVK": "@keys/AssetPool", "PoolModelCVK": "@keys/Pool", "MainRigidbodyCVK": "@keys/MainRigidbody",
+         "MainRigidbody": "#self", "MoveTransformCVK": "@keys/MoveTransform", "RendererCVK": "@keys/CharacterRenderer",
+         "FloatVariableOperatorCVK": "@keys/FloatOperator", "ExplosionPrefabCVK": "@keys/ExplosionPrefab", "ExplosionPrefab": "@templates/Explosion"},
+        {"type": "VariableBlackboardImporter", "_useActor": true, "_actor": "#self"},
+        {"type": "GameObjectPoolMemberBehaviour", "_registerActionKey": "@keys/Initialize"},
+        {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "isTrigger": true}, {"type": "TriggerDetector"},
+        {"type": "ProjectileInitialize"}, {"type": "ProjectileInactive"}, {"type": "ProjectileBeginning"},
+        {"type": "ProjectileStopping", "_poolModelCVK": "@keys/Pool", "_explosionPrefabCVK": "@keys/ExplosionPrefab",
+         "_explosionActorBlackboardCVK": "@keys/ExplodingActor", "_poolMember": "#self"}],
+        "children": [{"name": "Flight", "extends": "@templates/States", "components": [
+            {"type": "ProjectileMovementState", "_launcherBlackboardCVK": "@test/Source", "_moveSpeedCVK": "@keys/MoveSpeed",
+             "_rigidbodyCVK": "@keys/MainRigidbody"},)" +
+                                      std::string(GetParam().fields) + "]}]}");
+    Load(Dummy("Target", {10, 0, 12}) +
+         R"({"name": "Mortar", "position": [10, 1, 0], "components": [
+        {"type": "ProjectileLauncherActorBlackboard", "PoolModelCVK": "@keys/Pool", "LaunchPointCVK": "@keys/LaunchPoint", "LaunchPoint": "#self",
+         "ShockChargeCVK": "@keys/ShockCharge", "ShockCharge": 7, "PerShotDurationCVK": "@keys/PerShotDuration", "PerShotDuration": 0.1,
+         "LaunchedPrefabCVK": "@keys/LaunchedPrefab", "LaunchedPrefab": "@test/Shell"},
+        {"type": "VariableBlackboardInjector", "_context": "#Level/LevelServices", "_baseVariableBlackboard": "#self", "_injectedVariableKeys": ["@keys/Pool"]},
+        {"type": "GameModeVBInjector", "_injector": "#self"},
+        {"type": "LauncherBehaviour", "_variableBlackboard": "#self", "_variableBlackboardCVK": "@test/Source", "_poolModelCVK": "@keys/Pool",
+         "_launchPointCVK": "@keys/LaunchPoint", "_ammoCVK": "@keys/ShockCharge", "_ammoUsageRatePerShot": 4,
+         "_perShotWaitDurationCVK": "@keys/PerShotDuration", "_launchedPrefabCVK": "@keys/LaunchedPrefab",
+         "_moveSpeedCVK": "@keys/MoveSpeed", "_moveSpeed": 10, "_loadedCVK": "@keys/ReleasedEnergy", "_loadedValue": 25}]})");
+    Find<LauncherBehaviour>("Mortar")->Initialize();
+    Find<LauncherBehaviour>("Mortar")->Begin();
+
+    ASSERT_TRUE(RunUntil([&] { return InUse("@templates/Explosion") == 1; }));
+    EXPECT_NEAR(FindComponent<ExplosionStoppingState>()->GetTransform()->Position().z,
+                GetParam().endsAt, 0.4);
+    RunFor(3);
+    EXPECT_EQ(Charge("Target")->Value(), 75);
+    EXPECT_EQ(InUse("@test/Shell") + InUse("@templates/Explosion"), 0);
+}
+
+// It loses a metre while it gathers speed.
+INSTANTIATE_TEST_SUITE_P(
+    Each, StateProjectileTest,
+    testing::Values(
+        Limit{R"({"type": "ProjectileTimeReturnState", "_timer": 1})", 9},
+        Limit{R"({"type": "ProjectileDistanceTravelReturnState", "_distanceToReturn": 15})", 15},
+        Limit{
+            R"({"type": "ProjectileHitReturnState", "_triggerDetector": "#Shell", "_triggerTag": "Enemy"})",
+            10}));
+
+}  // namespace
+
+}  // namespace QZ::Game
