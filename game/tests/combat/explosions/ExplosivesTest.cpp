@@ -50,16 +50,18 @@ TEST_F(ExplosivesTest, ADrainedBatteryExplodesShakesTheCameraAndVibrates) {
     EXPECT_FALSE(FindGameObject("Battery"));
 }
 
-TEST_F(ExplosivesTest, AChargedCarDrivesItsRouteAndExplodesAtTheEnd) {
+TEST_F(ExplosivesTest, AChargedCarKnocksAWalkerAwayAndExplodesAtTheEndOfItsRoute) {
     Load(Dummy("Guard", {8, 0, 22}) +
-         R"({"name": "Parked", "extends": "@templates/ExplodingCar", "position": [5, 0, 10]})");
+         R"({"name": "Parked", "extends": "@templates/ExplodingCar", "position": [5, 0, 10]},
+        {"name": "Walker", "extends": "@templates/WaitingWalker", "position": [5.5, 0, 16],
+         "overrides": {"#variables": {"_dictionary": {"@keys/MoveSpeed": 0}}}})");
     const auto engine = Find<AudioSource>("Parked/Car");
     RunFor(1);
     EXPECT_NEAR(engine->GetTransform()->Position().z, 10, 0.01);
     EXPECT_FALSE(engine->IsPlaying());
 
     Charge("Parked/Car")->SetValue(15);
-    RunFor(0.8f);
+    EXPECT_TRUE(RunUntil([&] { return VariableOf<bool>("Walker", "IsDisabled")->Value(); }, 1));
     EXPECT_TRUE(engine->IsPlaying());
     ASSERT_TRUE(RunUntil([&] { return InUse("@templates/Explosion") == 1; }));
     EXPECT_NEAR(FindComponent<ExplosionStoppingState>()->GetTransform()->Position().z, 22, 1.5);
