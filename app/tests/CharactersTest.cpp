@@ -1,5 +1,7 @@
 #include "app/tests/support/ReplayTest.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/spline/SinuoSpline.h"
+#include "vorlund-core/blackboards/IVariableBlackboard.h"
 
 namespace QZ::App {
 
@@ -28,6 +30,16 @@ TEST_F(CharactersTest, TheHeroKeepsToTheBendAndItsAimToItsArcs) {
         EXPECT_LT(Distance(hero, track->WorldPosition(track->NearestParameter(hero))), 0.6);
         EXPECT_NEAR(Place("Yaw")->LocalEulerAngles().y, 60, 0.5);
         EXPECT_NEAR(Place("Pitch")->LocalEulerAngles().x, 360 - 28, 0.5);
+    });
+    EXPECT_EQ(outcome.errors, 0) << outcome.firstError;
+}
+
+TEST_F(CharactersTest, AHeroWithoutHealthStopsAndLiesFlatWhereverItAimed) {
+    const Outcome outcome = Practise("wait 1", [] {
+        Place("Hero")->GetComponent<IVariableBlackboard>()->Get<float>("Health")->SetValue(0);
+        for (int frame = 0; frame < 120; ++frame) World::Current().Tick(Replay::FrameTime);
+        EXPECT_GT(Place("Hero/Body/Figure/Hips/Chest")->Forward().y, 0.95);
+        EXPECT_LT(Length(Place("Hero/Body")->GetComponent<Rigidbody>()->Velocity()), 0.01);
     });
     EXPECT_EQ(outcome.errors, 0) << outcome.firstError;
 }

@@ -4,14 +4,17 @@
 
 namespace QZ::Vorlund::Engine {
 
+/// Works on its component's own field, which clips can animate too.
 class IKSolver : public Tracked {
 public:
+    explicit IKSolver(float& weight) : _positionWeight(weight) {}
+
     /// From 0, no effect, to 1.
-    float PositionWeight() const { return _positionWeight; }
+    float PositionWeight() const { return Clamp01(_positionWeight); }
     void SetPositionWeight(float weight) { _positionWeight = Clamp01(weight); }
 
 private:
-    float _positionWeight = 1;
+    float& _positionWeight;
 };
 
 /// Turns a chain of bones towards a target, on top of the frame's animation.
@@ -27,7 +30,6 @@ protected:
     /// Turns a bone so that what pointed along `from` points `share` of the way to `to`.
     static void Swing(Transform& bone, Vector3 from, Vector3 to, float share = 1);
 
-    void WhenLoaded() override { _solver.SetPositionWeight(_weight); }
     void WhenDisabled() override;
     void CheckContent(ValueReader& reader) override;
 
@@ -45,7 +47,7 @@ private:
 
     Ref<Transform> _target;
     float _weight = 1;
-    IKSolver _solver;
+    IKSolver _solver{_weight};
     std::vector<Turn> _turns;
 };
 
