@@ -82,6 +82,19 @@ TEST_F(ValueStatesTest, ScaleAndFillFollowTheValueWithinTheirBounds) {
     EXPECT_THAT(actor->GetTransform()->LocalScale(), IsNear({1, 1, 1}));
 }
 
+TEST_F(ValueStatesTest, AChargeShowsOnItsRendererButAFullOneLooksEmpty) {
+    AddKeys("RendererCVK", R"("Skin")");
+    actor = Begin(Rig(R"("@test/Value": 4, "@test/Max": 10, "@test/Min": 2, "@test/Skin": "#self")",
+        R"({"type": "ChargingMaterialSetState", "_currentChargeCVK": "@test/Value", "_maxChargeCVK": "@test/Max",
+            "_minChargeCVK": "@test/Min", "_characterRendererCVK": "@test/Skin"})",
+        R"({"type": "MeshRenderer"}, {"type": "ChargeMaterialHandler", "_renderer": "#self", "_lerpFrom": 10, "_lerpTo": 20})"));
+    for (const auto& [charge, shown] : {std::pair{4.0f, 12.5f}, {10.0f, 10.0f}}) {
+        Variable<float>(actor, "Value")->SetValue(charge);
+        Step();
+        EXPECT_EQ(actor->GetComponent<Renderer>()->PropertyBlock().GetFloat(PropertyId("_ManualControl")), shown);
+    }
+}
+
 TEST_F(ValueStatesTest, AScaleByValueNeverGoesBelowZeroAndStaysAtTheExit) {
     Run(R"({"type": "ScaleByValueState", "_valueCVK": "@test/Value", "_scaledTransformCVK": "@test/Shown",
          "_valueFactor": 0.1, "_addedBaseValue": 1, "_subtractBaseValue": 3})");
