@@ -24,17 +24,7 @@ void SelfFloatModifyUpdateState::OnEnter() {
 void SelfFloatModifyUpdateState::Modify() {
     float rate = _modifyRate ? _modifyRate->Value() : _defaultModifyRate;
     if (_isPerSecond) rate *= Time::DeltaTime();
-    const float value = _modifiedValue->Value();
-    switch (_operation) {
-        case Operation::Multiply:
-            return _modifiedValue->SetValue(value * rate);
-        case Operation::Divide:
-            return _modifiedValue->SetValue(value / rate);
-        case Operation::Subtract:
-            return _modifiedValue->SetValue(value - rate);
-        case Operation::Add:
-            return _modifiedValue->SetValue(value + rate);
-    }
+    _modifiedValue->SetValue(Calculate(_modifiedValue->Value(), _operation, rate));
 }
 
 }  // namespace QZ::Game

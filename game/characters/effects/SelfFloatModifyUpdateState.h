@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Namespace.h"
+#include "game/characters/effects/Arithmetic.h"
 #include "vorlund-core/states/MonoStateComponent.h"
 
 namespace QZ::Game {
@@ -8,7 +8,7 @@ namespace QZ::Game {
 /// Changes one float of its actor in every frame, by a constant rate or that of a variable.
 class SelfFloatModifyUpdateState : public MonoStateComponent {
 public:
-    enum class Operation { Multiply, Divide, Subtract, Add };
+    using Operation = Arithmetic;
 
     static void Describe(TypeBuilder<SelfFloatModifyUpdateState> type);
 

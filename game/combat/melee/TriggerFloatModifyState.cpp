@@ -46,18 +46,7 @@ bool TriggerFloatModifyState::HasExtraTag(const IActor& actor) const {
 
 float TriggerFloatModifyState::Modified(float value) const {
     const Var<float> variable = BindOptional(_modifierValueCVK);
-    const float modifier = variable ? variable->Value() : _defaultModifierValue;
-    switch (_operation) {
-        case Operation::Multiply:
-            return value * modifier;
-        case Operation::Divide:
-            return value / modifier;
-        case Operation::Subtract:
-            return value - modifier;
-        case Operation::Add:
-            return value + modifier;
-    }
-    return value;
+    return Calculate(value, _operation, variable ? variable->Value() : _defaultModifierValue);
 }
 
 }  // namespace QZ::Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Namespace.h"
+#include "game/characters/effects/Arithmetic.h"
 #include "vorlund-core/sensing/TriggerDetector.h"
 #include "vorlund-core/states/MonoStateComponent.h"
 
@@ -10,7 +10,7 @@ namespace QZ::Game {
 /// this state.
 class TriggerFloatModifyState : public MonoStateComponent {
 public:
-    enum class Operation { Multiply, Divide, Subtract, Add };
+    using Operation = Arithmetic;
 
     static void Describe(TypeBuilder<TriggerFloatModifyState> type);
 
