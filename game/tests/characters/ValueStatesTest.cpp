@@ -84,14 +84,17 @@ TEST_F(ValueStatesTest, ScaleAndFillFollowTheValueWithinTheirBounds) {
 
 TEST_F(ValueStatesTest, AChargeShowsOnItsRendererButAFullOneLooksEmpty) {
     AddKeys("RendererCVK", R"("Skin")");
-    actor = Begin(Rig(R"("@test/Value": 4, "@test/Max": 10, "@test/Min": 2, "@test/Skin": "#self")",
+    actor = Begin(Rig(
+        R"("@test/Value": 4, "@test/Max": 10, "@test/Min": 2, "@test/Skin": "#self")",
         R"({"type": "ChargingMaterialSetState", "_currentChargeCVK": "@test/Value", "_maxChargeCVK": "@test/Max",
             "_minChargeCVK": "@test/Min", "_characterRendererCVK": "@test/Skin"})",
         R"({"type": "MeshRenderer"}, {"type": "ChargeMaterialHandler", "_renderer": "#self", "_lerpFrom": 10, "_lerpTo": 20})"));
     for (const auto& [charge, shown] : {std::pair{4.0f, 12.5f}, {10.0f, 10.0f}}) {
         Variable<float>(actor, "Value")->SetValue(charge);
         Step();
-        EXPECT_EQ(actor->GetComponent<Renderer>()->PropertyBlock().GetFloat(PropertyId("_ManualControl")), shown);
+        EXPECT_EQ(
+            actor->GetComponent<Renderer>()->PropertyBlock().GetFloat(PropertyId("_ManualControl")),
+            shown);
     }
 }
 
