@@ -30,7 +30,9 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
         Log::Info(actor->Name() + " Will be starting with initial state " + TextOf(first));
     _isRunning = true;
     EnterCurrent();
-    onStateTransition.Raise({}, first, {});
+    // The entry itself may have moved the machine on, or finished it.
+    const StateRef entered = _currentState ? _currentState : first;
+    onStateTransition.Raise({}, entered, {});
     EvaluateTransitions();
     if (actor && actor->CanDebug()) Log::Info(actor->Name() + " state machine started...");
 }

@@ -1,4 +1,5 @@
 #include "vorlund-core/pooling/assets/GeneralScriptableObjectPool.h"
+#include "vorlund-core/states/SimplexActorState.h"
 #include "vorlund-core/states/machine/ActorStateGraph.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
@@ -45,6 +46,16 @@ TEST_F(MachineTest, PassesAChainInOneCallAndAnnouncesEachSwitchBetweenExitAndEnt
     Start(machine, {Binding::OnFinish(a, b), Binding::OnFinish(b, c)}, a);
     machine.Finish();
     EXPECT_EQ(Trace(), "+A >A -A A>B +B -B B>C +C -C");
+}
+
+TEST_F(MachineTest, TheStartAnnouncesTheStateThatTheFirstEntryMovedOnTo) {
+    SimplexCallbackState first;
+    first.onEnter.Add([&] { machine.SetState(b); });
+    StateRef announced;
+    machine.onStateTransition.Add(
+        [&](const StateRef&, const StateRef& to, const auto&) { announced = to; });
+    Start(machine, {}, &first);
+    EXPECT_EQ(announced, b);
 }
 
 TEST_F(MachineTest, ChoosesAmongItsWaysOutInAFixedOrder) {
