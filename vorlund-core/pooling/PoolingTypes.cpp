@@ -15,7 +15,6 @@ void RegisterPoolingTypes(TypeRegistry& types) {
     types.Add<PointerModelGameObjectPool, PMDefaultHandledGameObjectPool>();
     types.Add<GameObjectPoolInstaller, GameObjectPoolOverrider, PoolUserActorBlackboard>();
     types.Add<GeneralScriptableObjectPool, PoolableScriptableObject, IScriptableObjectPoolCVK>();
-    types.Add<PoolUserActorBlackboard>();
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -2,16 +2,25 @@
 
 namespace QZ::Vorlund::Core {
 
+namespace {
+
+/// The phase is under way inside the hook, yet is polled after any phase that the hook starts.
+void StartPhase(PolledPhase& phase, const Listener<>& poll, auto hook) {
+    phase.Start(poll);
+    hook();
+    if (phase.IsUnderWay()) phase.Start(poll);
+}
+
+}  // namespace
+
 void RunnableActor::Begin() {
     if (!PhaseGuard::MayBegin(_isInitialized, _isRunning, IsBeginning(), Name(), this)) return;
-    _beginning.Start({this, &RunnableActor::PollBeginning});
-    OnStartBeginning();
+    StartPhase(_beginning, {this, &RunnableActor::PollBeginning}, [&] { OnStartBeginning(); });
 }
 
 void RunnableActor::Stop() {
     if (!PhaseGuard::MayStop(_isInitialized, _isRunning, IsStopping(), Name(), this)) return;
-    _stopping.Start({this, &RunnableActor::PollStopping});
-    OnStartStopping();
+    StartPhase(_stopping, {this, &RunnableActor::PollStopping}, [&] { OnStartStopping(); });
 }
 
 void RunnableActor::WithdrawPhases() {

@@ -8,6 +8,11 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
+struct PartDriver : RunnableActor {
+    void OnStartBeginning() override { GetComponent<ActorPart>()->Begin(); }
+    void OnStartStopping() override { GetComponent<ActorPart>()->Stop(); }
+};
+
 class ActorTest : public StateTest {
 protected:
     Ref<Actor> Load(const std::string& components) {
@@ -75,6 +80,20 @@ TEST_F(ActorTest, ARunnableActorCompletesItsPhasesAFrameLaterUnlessItFinishesFir
     actor->Finish();
     Step(2);
     EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(ActorTest, ARunnableActorCompletesAPhaseAfterThePartsThatItsHookStarted) {
+    types.Add<PartDriver>();
+    const Ref<Actor> actor = Load(R"({"type": "PartDriver", "_initialActorParts": ["#arm"]},
+        {"type": "MonoActorPart", "id": "arm"})");
+    actor->GetComponent<ActorPart>()->onStarted.Add([] { Log::Info("+arm"); });
+    actor->GetComponent<ActorPart>()->onStopped.Add([] { Log::Info("-arm"); });
+    actor->InitializeIfNot();
+    actor->Begin();
+    Step();
+    actor->Stop();
+    Step();
+    EXPECT_EQ(Trace(), "+arm begun -arm stopped");
 }
 
 TEST_F(ActorTest, PartsAreInitializedOnceBringTheirVariablesAndRunTheirSubPartsFirst) {
