@@ -15,7 +15,8 @@ TEST_F(LaserBeamTest, TheLineWandersBetweenTheMuzzleAndWhatItHits) {
     const auto line = Beam()->GetComponent<LineRenderer>();
     EXPECT_LT(Distance(line->Positions().front(), Vector3(0)), 0.01f);
     EXPECT_LT(Distance(line->Positions().back(), Vector3(0, 0, 9.5f)), 0.01f);
-    EXPECT_NEAR(line->SharedMaterial()->GetTextureScale(Material::MainTexture).x, 9.5f * 0.5f, 0.01f);
+    EXPECT_NEAR(line->SharedMaterial()->GetTextureScale(Material::MainTexture).x, 9.5f * 0.5f,
+                0.01f);
     for (int round = 0; round < 4; ++round) {
         const Vector3 before = line->Positions()[12];
         RunFor(2.1f);
@@ -50,9 +51,11 @@ TEST_F(LaserBeamTest, ALongFightLeavesEveryBeamInItsPoolAndNoListenerBehind) {
     Load(Target("Foe", R"("Leach")") + Target("Lamp", R"("Restore")", 2));
     const Ref<Actor> foe = Start("Foe"), lamp = Start("Lamp");
     const auto listeners = [&] {
-        return std::array{StaticUpdater::onUpdate().Count(), Variable<bool>(gun, "CanShoot")->onVariableValueChanged().Count(),
-                          Variable<Ref<GenericKey>>(gun, "FiringMode")->onVariableValueChanged().Count(),
-                          shooter.As<IUpdateBehaviour>()->onUpdate().Count()};
+        return std::array{
+            StaticUpdater::onUpdate().Count(),
+            Variable<bool>(gun, "CanShoot")->onVariableValueChanged().Count(),
+            Variable<Ref<GenericKey>>(gun, "FiringMode")->onVariableValueChanged().Count(),
+            shooter.As<IUpdateBehaviour>()->onUpdate().Count()};
     };
     Step(2);
     const auto before = listeners();

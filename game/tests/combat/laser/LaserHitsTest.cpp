@@ -8,7 +8,9 @@ namespace {
 
 class LaserHitsTest : public GunTest {
 protected:
-    static bool IsHit(const Ref<IActor>& actor) { return Variable<bool>(actor, "IsBeingDamaged")->Value(); }
+    static bool IsHit(const Ref<IActor>& actor) {
+        return Variable<bool>(actor, "IsBeingDamaged")->Value();
+    }
     bool Hums() const { return Beam()->GetComponents<AudioSource>().back()->IsPlaying(); }
 };
 
@@ -24,7 +26,8 @@ TEST_F(LaserHitsTest, TagsDecideTheFlowOfChargeAndTheLook) {
                  {R"("Restore", "Leach")", 0, "#35e0ff"},
                  {R"("Critical")", 0, "#35e0ff"}};
     std::string targets;
-    for (int i = 0; i < std::ssize(cases); ++i) targets += Target(fmt::format("T{}", i), cases[i].tags, i * 1.5f);
+    for (int i = 0; i < std::ssize(cases); ++i)
+        targets += Target(fmt::format("T{}", i), cases[i].tags, i * 1.5f);
     Load(targets);
     Shoot(true);
     for (int i = 0; i < std::ssize(cases); ++i) {
@@ -40,19 +43,24 @@ TEST_F(LaserHitsTest, TagsDecideTheFlowOfChargeAndTheLook) {
         EXPECT_NEAR(Charge(shooter) - own, cases[i].gainPerSecond / 4, 0.001f);
         EXPECT_NEAR(Charge(shooter) + Charge(target), own + theirs, 0.001f);
         const Color end = Beam()->GetComponent<LineRenderer>()->ColorGradient().Evaluate(1);
-        EXPECT_EQ(fmt::format("#{:02x}{:02x}{:02x}", std::lround(end.r * 255), std::lround(end.g * 255), std::lround(end.b * 255)), cases[i].color);
+        EXPECT_EQ(fmt::format("#{:02x}{:02x}{:02x}", std::lround(end.r * 255),
+                              std::lround(end.g * 255), std::lround(end.b * 255)),
+                  cases[i].color);
     }
 }
 
-TEST_F(LaserHitsTest, TheFlowEndsAtTheShootersLimitsAndAtALockedPool) {
-    Load(Target("Foe", R"("Leach")") + Target("Lamp", R"("Restore")", 2), R"("#transfer": {"_sourceMaximumPoolCVK": "@keys/ShockChargeMax"})");
+TEST_F(LaserHitsTest, TheFlowEndsAtTheShootersLimitsAndWhereTheTargetRefuses) {
+    Load(Target("Foe", R"("Leach")") + Target("Lamp", R"("Restore")", 2),
+         R"("#transfer": {"_sourceMaximumPoolCVK": "@keys/ShockChargeMax"})");
     const Ref<Actor> foe = Start("Foe"), lamp = Start("Lamp");
-    Variable<float>(foe, "ShockCharge")->SetIsLocked(true);
+    const Var<float> pool = Variable<float>(foe, "ShockCharge");
+    const Listener<float> floor = [&](float value) { pool->SetValue(std::max(value, 45.0f)); };
+    pool->onVariableValueChanged().Add(floor);
     Shoot(true);
     RunFor(0.5f);
-    EXPECT_EQ(Charge(shooter), 40);
+    EXPECT_NEAR(Charge(shooter), 45, 0.001f);
 
-    Variable<float>(foe, "ShockCharge")->SetIsLocked(false);
+    pool->onVariableValueChanged().Remove(floor);
     RunFor(2);
     EXPECT_NEAR(Charge(shooter), 60, 0.001f);
     EXPECT_NEAR(Charge(foe), 30, 0.001f);
@@ -64,14 +72,17 @@ TEST_F(LaserHitsTest, TheFlowEndsAtTheShootersLimitsAndAtALockedPool) {
 }
 
 TEST_F(LaserHitsTest, ATargetKnowsOfTheHitForAsLongAsItLasts) {
-    Load(Target("Idle", R"("Leach")") + Target("Foe", R"("Leach")", 1.1f) + Target("Lamp", R"("Restore")", -2));
+    Load(Target("Idle", R"("Leach")") + Target("Foe", R"("Leach")", 1.1f) +
+         Target("Lamp", R"("Restore")", -2));
     const Ref<Actor> idle = Find<Actor>("Idle"), foe = Start("Foe"), lamp = Start("Lamp");
     idle->InitializeIfNot();
     Shoot(true);
     Step(5);
     EXPECT_TRUE(IsHit(idle) && Hums());
     EXPECT_EQ(Charge(idle), 50) << "an actor that does not run is told, but not drained";
-    EXPECT_LT(Distance(Variable<Vector3>(idle, "DamageWorldHitPoint")->Value(), Vector3(0, 0, 9.5f)), 0.01f);
+    EXPECT_LT(
+        Distance(Variable<Vector3>(idle, "DamageWorldHitPoint")->Value(), Vector3(0, 0, 9.5f)),
+        0.01f);
     EXPECT_EQ(Variable<Ref<Actor>>(idle, "DamageHitActor")->Value(), Beam());
 
     LookAt({1.1f, 0, 10});

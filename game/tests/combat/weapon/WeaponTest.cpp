@@ -8,7 +8,8 @@ namespace {
 using WeaponTest = GunTest;
 
 TEST_F(WeaponTest, TheGunIsTakenUpAndSharesItsUsersVariables) {
-    Load("", "", R"(, "#Grip": {"components": [{"type": "SphereCollider", "id": "stock", "radius": 0.01}]},
+    Load("", "",
+         R"(, "#Grip": {"components": [{"type": "SphereCollider", "id": "stock", "radius": 0.01}]},
                       "#self:GunActorBlackboard": {"ColliderList": ["#stock"]})");
     using Colliders = SharedSet<Ref<Collider>>;
     EXPECT_EQ(gun->OwnerActor(), shooter);
@@ -16,7 +17,9 @@ TEST_F(WeaponTest, TheGunIsTakenUpAndSharesItsUsersVariables) {
     EXPECT_EQ(Find<Transform>("Shooter/LeftHand")->LocalPosition(), Vector3(0, 0.03f, 0.25f));
     EXPECT_EQ(Variable<float>(gun, "ShockCharge"), Variable<float>(shooter, "ShockCharge"));
     EXPECT_EQ(Variable<Colliders>(gun, "ColliderSet"), Variable<Colliders>(shooter, "ColliderSet"));
-    EXPECT_TRUE(Variable<Colliders>(shooter, "ColliderSet")->Value()->Contains(gun->GetComponentInChildren<Collider>()));
+    EXPECT_TRUE(Variable<Colliders>(shooter, "ColliderSet")
+                    ->Value()
+                    ->Contains(gun->GetComponentInChildren<Collider>()));
 
     LookAt({1, 2, 3});
     Step();
@@ -25,7 +28,8 @@ TEST_F(WeaponTest, TheGunIsTakenUpAndSharesItsUsersVariables) {
 
 TEST_F(WeaponTest, TheModeFollowsItsVariableOnlyWhileTheGunRuns) {
     Load("");
-    const auto beamMode = Find<IActorState>("Shooter/Hand/Gun/BeamMode"), safeMode = Find<IActorState>("Shooter/Hand/Gun/SafeMode");
+    const auto beamMode = Find<IActorState>("Shooter/Hand/Gun/BeamMode"),
+               safeMode = Find<IActorState>("Shooter/Hand/Gun/SafeMode");
     Shoot(true);
     Step(3);
     SetMode("@keys/SafeMode");
