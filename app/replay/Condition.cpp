@@ -30,6 +30,17 @@ std::string TextOf(const Any& value) {
     return ObjectSerializer::Serialize(value, objects).Dump();
 }
 
+/// The variable's value if `name` is its id, or one axis of it if `name` is like "LookPoint.x".
+std::optional<Any> Select(const std::string& name, const std::string& id, const Any& value) {
+    if (name == id) return value;
+    if (Vector3 vector; value.TryGet(vector)) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (name == id + '.' + "xyz"[axis]) return Any(vector[axis]);
+        }
+    }
+    return {};
+}
+
 bool Compare(const std::string& actual, const std::string& comparison, const std::string& wanted) {
     if (comparison == "contains") return actual.find(wanted) != std::string::npos;
     const std::optional<double> left = Words::AsNumber(actual), right = Words::AsNumber(wanted);
@@ -70,8 +81,9 @@ std::optional<std::string> Condition::CompareVariable() const {
     for (const Ref<IVariableBlackboard>& blackboard : BlackboardsNamed(_name)) {
         for (const auto& [id, variable] : blackboard->StringKeyDictionary()) {
             known.push_back(id);
-            if (id != _variable) continue;
-            const std::string actual = TextOf(variable->BoxedValue());
+            const std::optional<Any> value = Select(_variable, id, variable->BoxedValue());
+            if (!value) continue;
+            const std::string actual = TextOf(*value);
             if (Compare(actual, _comparison, _value)) return {};
             return fmt::format("{}.{} is {}", _name, _variable, actual);
         }

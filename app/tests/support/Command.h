@@ -14,7 +14,8 @@ struct CommandResult {
 CommandResult RunScript(const std::string& script);
 
 /// Starts the program with those arguments on a virtual display, gives `actions` to xdotool once
-/// its window is up, and waits for it to end. In the actions, `%1` is the window.
+/// its window is up, and waits for it to end. In the actions, `%1` is the window; their
+/// further lines are shell commands.
 CommandResult RunInWindow(const std::string& arguments, const std::string& actions);
 
 }  // namespace QZ::App

@@ -1,0 +1,71 @@
+// Plays the game as a player does, with the replays in content/replays/.
+#include <sstream>
+
+#include "app/tests/support/Command.h"
+#include "app/tests/support/ReplayTest.h"
+#include "engine/serialize/Json.h"
+
+namespace QZ::App {
+
+namespace {
+
+class CampaignTest : public ReplayTest {
+protected:
+    static std::string PathOf(const std::string& replay) {
+        return fmt::format("{}/content/replays/{}.replay", RootFolder(), replay);
+    }
+
+    Outcome PlayCleanly(const Replay& replay) {
+        const Outcome outcome = Play(replay);
+        EXPECT_EQ(outcome.errors, 0) << outcome.firstError;
+        return outcome;
+    }
+
+    /// The progression events that were sent, like "start Level 1;fail Level 1;".
+    std::string Progression() const {
+        std::string events;
+        std::istringstream lines(saves.Read("analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line);
+            if (const Json* status = event.Find("status"))
+                events += status->AsText() + " " + event.Find("name")->AsText() + ";";
+        }
+        return events;
+    }
+};
+
+TEST_F(CampaignTest, TheFirstLevelIsWonByAimingAndTheSameWayEachTime) {
+    const Replay replay = Replay::Load(PathOf("win"));
+    const Outcome first = PlayCleanly(replay);
+    EXPECT_EQ(Progression(), "start Level 1;complete Level 1;");
+
+    const TemporaryFolder empty;
+    options.saveFolder = empty.Path();
+    EXPECT_EQ(Play(replay).ToString(), first.ToString());
+}
+
+TEST_F(CampaignTest, TheFirstLevelIsLostByDoingNothingAndRetried) {
+    PlayCleanly(Replay::Load(PathOf("lose")));
+    EXPECT_EQ(Progression(), "start Level 1;fail Level 1;start Level 1;");
+}
+
+TEST_F(CampaignTest, TheCampaignWrapsRoundAndAnotherProcessResumesIt) {
+    PlayCleanly(Replay::Load(PathOf("campaign")));
+    const CommandResult resumed = RunScript(
+        fmt::format("ASAN_OPTIONS=detect_leaks=0 \"$game\" --headless --save-dir '{}' --replay '{}'",
+                    saves.Path(), PathOf("resume")));
+    EXPECT_EQ(resumed.status, 0) << resumed.output;
+}
+
+TEST_F(CampaignTest, InAWindowAClickStartsTheLevelAndADragTurnsTheAim) {
+    // A slow machine may not show the menu yet, so it tries until the game has ended.
+    const CommandResult result = RunInWindow(fmt::format("--replay '{}'", PathOf("window")), R"(
+        while xdotool search --name Zyrelstorm mousemove --window %1 270 766 \
+            mousedown 1 sleep 0.2 mouseup 1 sleep 0.6 mousemove --window %1 400 400 mousedown 1 \
+            sleep 0.3 mousemove --window %1 300 400 sleep 0.3 mouseup 1; do :; done)");
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
+}  // namespace
+
+}  // namespace QZ::App
