@@ -1,6 +1,7 @@
 #include "engine/graph/Graph.h"
 
 #include "engine/reflect/Copier.h"
+#include "engine/scene/RoutineRunner.h"
 
 namespace QZ::Vorlund::Engine {
 
@@ -37,6 +38,10 @@ void Graph::Stop() {
     if (!std::exchange(_isRunning, false)) return;
     ++_switchCount;
     TellNodes(&FlowNode::OnGraphStopped);
+}
+
+void Graph::StopRoutines() {
+    for (const Shared<FlowNode>& node : _nodes) Service<RoutineRunner>().StopAllOf(*node);
 }
 
 bool Graph::TellNodes(void (FlowNode::*hook)()) {

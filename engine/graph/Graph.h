@@ -20,6 +20,8 @@ public:
     /// Both do nothing the second time. Flows that are under way run to their end.
     void Start();
     void Stop();
+    /// Ends the flows that wait for a later frame, which a stop lets go on.
+    void StopRoutines();
 
 private:
     friend class GraphReader;

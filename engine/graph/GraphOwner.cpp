@@ -70,4 +70,10 @@ void GraphOwner::WhenStarted() {
     if (_autoStart) StartGraph();
 }
 
+void GraphOwner::WhenDestroyed() {
+    StopGraph();
+    // The nodes last until the frame's end, and must not act on a scene that is gone.
+    if (_instance) _instance->StopRoutines();
+}
+
 }  // namespace QZ::Vorlund::Engine

@@ -32,7 +32,7 @@ protected:
     void WhenEnabled() override;
     void WhenStarted() override;
     void WhenDisabled() override { StopGraph(); }
-    void WhenDestroyed() override { StopGraph(); }
+    void WhenDestroyed() override;
 
 private:
     Ref<FlowScript> _graph;

@@ -12,6 +12,8 @@ public:
 
     void CheckForTouch();
     void UpdateDrag();
+    /// Whether the last `CheckForTouch` found the pointer pressed.
+    bool HasInput() const { return _hasInput; }
     /// Zero in the first frame of a press.
     Vector2 DeltaVector() const;
     /// The last place where the pointer was seen pressed.

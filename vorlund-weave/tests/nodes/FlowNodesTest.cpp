@@ -46,6 +46,19 @@ TEST_F(FlowNodesTest, AWaitForAConditionFinishesOnceForTheLastFlow) {
     EXPECT_EQ(TakeTrail(), "start end");
 }
 
+TEST_F(FlowNodesTest, AWaitEndsWithTheSceneOfItsGraph) {
+    const GraphRig graph(
+        {R"([{"id": "wait", "node": "WaitForCondition", "Condition": "$Go", "Expected": true,
+        "Out Finished": {"node": "Mark", "Text": "end"}}])",
+         R"({"Go": false})"});
+    graph.Send("wait");
+    graph.Variable("Go")->SetValue(Any(true));
+    Service<SceneManager>().UnloadAsync(graph.owner->GetGameObject()->GetScene()->Name());
+    Step(2);
+    EXPECT_FALSE(graph.owner);
+    EXPECT_EQ(TakeTrail(), "");
+}
+
 TEST_F(FlowNodesTest, ScenesLoadOneAtATimeAndAnUnknownNameLeavesTheNodeIdle) {
     AddContent("scenes/s.json", R"({"name": "Street", "objects": [{"name": "Lamp"}]})");
     const GraphRig graph({R"([
