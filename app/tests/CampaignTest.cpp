@@ -51,9 +51,9 @@ TEST_F(CampaignTest, TheFirstLevelIsLostByDoingNothingAndRetried) {
 
 TEST_F(CampaignTest, TheCampaignWrapsRoundAndAnotherProcessResumesIt) {
     PlayCleanly(Replay::Load(PathOf("campaign")));
-    const CommandResult resumed = RunScript(
-        fmt::format("ASAN_OPTIONS=detect_leaks=0 \"$game\" --headless --save-dir '{}' --replay '{}'",
-                    saves.Path(), PathOf("resume")));
+    const CommandResult resumed = RunScript(fmt::format(
+        "ASAN_OPTIONS=detect_leaks=0 \"$game\" --headless --save-dir '{}' --replay '{}'",
+        saves.Path(), PathOf("resume")));
     EXPECT_EQ(resumed.status, 0) << resumed.output;
 }
 

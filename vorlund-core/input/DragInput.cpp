@@ -5,7 +5,9 @@
 namespace QZ::Vorlund::Core {
 
 void DragInput::Describe(TypeBuilder<DragInput> type) {
-    type.Base<Component>().Field("_totalReferencePixels", &DragInput::_totalReferencePixels).Method("HasInput", &DragInput::HasInput);
+    type.Base<Component>()
+        .Field("_totalReferencePixels", &DragInput::_totalReferencePixels)
+        .Method("HasInput", &DragInput::HasInput);
 }
 
 void DragInput::CheckForTouch() {
