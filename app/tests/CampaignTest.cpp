@@ -49,6 +49,16 @@ TEST_F(CampaignTest, TheFirstLevelIsLostByDoingNothingAndRetried) {
     EXPECT_EQ(Progression(), "start Level 1;fail Level 1;start Level 1;");
 }
 
+TEST_F(CampaignTest, TheLaterLevelsAreLostByDoingNothingToo) {
+    for (const int index : {1, 2}) {
+        saves.Write(
+            "ModelPersistentBlackboard.save",
+            fmt::format(R"({{"Progress_LevelIndex": {{"$type": "int", "$value": {}}}}})", index));
+        PlayCleanly(Replay::Parse("tap Play\nwait until visible Lose within 60", "test"));
+    }
+    EXPECT_EQ(Progression(), "start Level 2;fail Level 2;start Level 3;fail Level 3;");
+}
+
 TEST_F(CampaignTest, TheCampaignWrapsRoundAndAnotherProcessResumesIt) {
     PlayCleanly(Replay::Load(PathOf("campaign")));
     const CommandResult resumed = RunScript(fmt::format(

@@ -32,6 +32,19 @@ TEST_F(DrainTest, WhatTheWalkerLosesTheHeroGains) {
     EXPECT_EQ(outcome.errors, 0) << outcome.firstError;
 }
 
+TEST_F(DrainTest, AWalkerIsDrainedTwiceAsFastByItsHead) {
+    const auto lossBy = [&](std::string_view target) {
+        float loss = 0;
+        Play(Replay::Parse(fmt::format("scene Range\nsight AimDirection\n"
+                                       "aim {0} until Walker.ShockCharge < 18\naim {0} for 0.2",
+                                       target),
+                           "test"),
+             [&] { loss = 18 - Charge("Walker"); });
+        return loss;
+    };
+    EXPECT_NEAR(lossBy("CriticalSpot") / lossBy("Walker"), 2, 0.3);
+}
+
 TEST_F(DrainTest, TheDrainedWalkerAndTheBeamGoBackToTheirPools) {
     const Outcome outcome = Play(Replay::Load(RootFolder() + "/content/replays/drain.replay"), [] {
         EXPECT_EQ(Spawned(), 0);
