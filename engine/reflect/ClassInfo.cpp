@@ -23,13 +23,6 @@ const void* Attributes::Find(const std::type_info& id) const {
     return nullptr;
 }
 
-void* FieldInfo::InSlots(void* slots) const {
-    FieldSlots& values = *static_cast<FieldSlots*>(slots);
-    if (std::ssize(values) <= slot) values.resize(slot + 1);
-    if (!values[slot].GetType()) values[slot] = Any(type, nullptr);
-    return values[slot].Data();
-}
-
 Any MethodInfo::Invoke(void* object, std::span<const Any> arguments) const {
     if (arguments.size() != parameters.size()) {
         throw std::invalid_argument(fmt::format("{} takes {} arguments, not {}", name,
@@ -59,12 +52,6 @@ void ClassInfo::AddField(std::string_view fieldName, Type type, std::ptrdiff_t o
         }
     }
     fields.push_back({fieldName, type, offset});
-}
-
-void ClassInfo::MakeSlot() {
-    int count = 0;
-    for (const FieldInfo& field : fields) count += field.slot >= 0;
-    fields.back().slot = count;
 }
 
 void ClassInfo::MakePair(std::string_view json, std::string_view objects) {

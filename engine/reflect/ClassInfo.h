@@ -31,22 +31,14 @@ struct Attributes {
     std::vector<SharedBase> values;
 };
 
-/// Holds the values of fields that are no C++ members; see `TypeBuilder::SlotField`.
-using FieldSlots = std::vector<Any>;
-
 struct FieldInfo {
     /// Where the field's value is, given the address of the whole object.
-    void* In(void* object) const {
-        void* member = static_cast<char*>(object) + offset;
-        return slot < 0 ? member : InSlots(member);
-    }
+    void* In(void* object) const { return static_cast<char*>(object) + offset; }
     const void* In(const void* object) const { return In(const_cast<void*>(object)); }
-    void* InSlots(void* slots) const;
 
     std::string_view name;
     Type type;
     std::ptrdiff_t offset = 0;
-    int slot = -1;
     ReadHook read;
     /// For a field pair, the names of the JSON text and of the object list that store the member.
     std::string pairJson;
@@ -71,7 +63,6 @@ struct MethodInfo {
 struct ClassInfo {
     void Inherit(Type from, std::ptrdiff_t offset);
     void AddField(std::string_view fieldName, Type type, std::ptrdiff_t offset);
-    void MakeSlot();
     void MakePair(std::string_view json, std::string_view objects);
     void AddInjected(Type type, std::ptrdiff_t offset);
 

@@ -52,13 +52,6 @@ public:
         _members.MakePair(json, objects);
         return *this;
     }
-    /// A field that needs no member of its own: its value is kept among the class's slots.
-    template <class C>
-    TypeBuilder& SlotField(std::string_view name, Type type, FieldSlots C::*slots) {
-        _members.AddField(name, type, Reflection::OffsetOf<T>(slots));
-        _members.MakeSlot();
-        return *this;
-    }
     /// Attaches metadata to the field described last.
     template <class A>
     TypeBuilder& With(A attribute) {
