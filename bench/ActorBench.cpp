@@ -43,8 +43,8 @@ struct Stage {
         RegisterGameTypes(types);
         types.Add<Walker, WalkState>();
         Service<ContentLibrary>().AddFile("templates/bench.json", R"([
-            {"name": "Walker", "components": [{"type": "WalkState", "id": "walk"},
-                {"type": "Walker", "_initializeState": "Immediate", "_inactiveState": "Empty",
+            {"name": "Walker", "components": [{"type": "QZ::Bench::WalkState", "id": "walk"},
+                {"type": "QZ::Bench::Walker", "_initializeState": "Immediate", "_inactiveState": "Empty",
                  "_beginningState": "Immediate", "_activeState": "#walk", "_stoppingState": "Immediate"}]},
             {"name": "Part", "components": [{"type": "TagDefiner"}]},
             {"name": "Three", "extends": "@templates/Part",
@@ -126,7 +126,7 @@ void PoolCycle(benchmark::State& state) {
     const Ref<IGameObjectPoolKeeper> keeper = PointerModelGameObjectPool::MainInstance();
     for (int i = 0; i < InUse; ++i) keeper->Retrieve(ten);
     const auto member = keeper->Retrieve(ten)->template GetComponent<IGameObjectPoolMember>();
-    stage.world.Tick(0);
+    stage.world.Tick(0.1f);
     RunWithoutAllocating(state, [&] {
         member->ReturnPool();
         keeper->Retrieve(ten);

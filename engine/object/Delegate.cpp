@@ -4,8 +4,7 @@ namespace QZ::Vorlund::Engine {
 
 bool DelegateBase::operator==(const DelegateBase& other) const {
     return _target._life == other._target._life && Receiver() == other.Receiver() &&
-           _method.words[0] == other._method.words[0] &&
-           _method.words[1] == other._method.words[1] && _closure == other._closure;
+           _method == other._method && _closure == other._closure;
 }
 
 void DelegateBase::ThrowEmpty() const {

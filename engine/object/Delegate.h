@@ -9,10 +9,27 @@ namespace QZ::Vorlund::Engine {
 /// A target and one of its member functions, whatever the signature.
 class DelegateBase {
 public:
+    using Thunk = void (*)();
+    /// A member function pointer of any type.
+    struct MethodBits {
+        bool operator==(const MethodBits&) const = default;
+
+        std::uintptr_t word = 0;
+        std::uintptr_t adjustment = 0;
+    };
+
+    DelegateBase() = default;
+    /// `receiver` is the view of `target` that `thunk` calls the method on.
+    DelegateBase(void* receiver, const Tracked* target, MethodBits method, Thunk thunk)
+        : _target(receiver, target), _thunk(thunk), _method(method) {}
+
     /// False when empty, and once the target is destroyed.
     explicit operator bool() const { return _target._life ? _target._life->target : _owned; }
     /// Same target and same function. A lambda equals only the copies of its delegate.
     bool operator==(const DelegateBase& other) const;
+    bool Calls(const void* receiver, MethodBits method) const {
+        return _target.Address() == receiver && _method == method;
+    }
 
     Tracked* Target() const { return _target.Target(); }
 
@@ -23,15 +40,11 @@ public:
     }
 
 protected:
-    struct MethodBits {
-        std::uintptr_t words[2] = {};
-    };
-
     void* Receiver() const { return _target._pointer; }
     [[noreturn]] void ThrowEmpty() const;
 
     RefBase _target;
-    void (*_thunk)() = nullptr;
+    Thunk _thunk = nullptr;
     MethodBits _method;
     SharedBase _closure;
     /// Set for a lambda without an owner, which lives as long as its delegate.
@@ -50,11 +63,9 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class T, class F, class C>
-    requires std::is_function_v<F> Delegate(T* target, F C::*method) {
-        _target = RefBase(static_cast<C*>(target), TrackedOf(target));
-        _method = std::bit_cast<MethodBits>(method);
-        _thunk = reinterpret_cast<void (*)()>(&CallMethod<C, F>);
-    }
+    requires std::is_function_v<F> Delegate(T* target, F C::*method)
+        : DelegateBase(static_cast<C*>(target), TrackedOf(target),
+                       std::bit_cast<MethodBits>(method), ThunkOf(method)) {}
     template <class Handle, class F, class C>
     requires(std::is_function_v<F> && (RefType<Handle> || SharedType<Handle>))
         Delegate(const Handle& target, F C::*method)
@@ -75,12 +86,17 @@ public:
         Delegate(F function) {
         _closure = MakeShared<F>(std::move(function));
         _owned = _closure.Address();
-        _thunk = reinterpret_cast<void (*)()>(&CallClosure<F>);
+        _thunk = reinterpret_cast<Thunk>(&CallClosure<F>);
     }
 
     R operator()(const Args&... args) const {
         if (!*this) ThrowEmpty();
         return Call<R, Args...>(args...);
+    }
+
+    template <class F, class C>
+    static Thunk ThunkOf(F C::*) {
+        return reinterpret_cast<Thunk>(&CallMethod<C, F>);
     }
 
 private:

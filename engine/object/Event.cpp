@@ -39,15 +39,40 @@ void EventBase::Append(const DelegateBase& listener) {
     Changed(list);
 }
 
+void EventBase::Append(void* receiver, const Tracked* target, std::uintptr_t word,
+                       std::uintptr_t adjustment, DelegateBase::Thunk thunk) {
+    const MethodBits method{word, adjustment};
+    List* list = _list;
+    if (!list || list->walkers > 0 || list->listeners.size() == list->listeners.capacity())
+        [[unlikely]]
+        return Append({receiver, target, method, thunk});
+    list->listeners.emplace_back(receiver, target, method, thunk);
+    ++list->last;
+}
+
 void EventBase::Erase(const DelegateBase& listener) {
+    EraseLast([&](const DelegateBase& other) { return other == listener; });
+}
+
+void EventBase::Erase(const void* receiver, MethodBits method) {
+    EraseLast([=](const DelegateBase& other) { return other.Calls(receiver, method); });
+}
+
+template <class Test>
+void EventBase::EraseLast(Test matches) {
     if (!_list) return;
-    for (auto index = _list->last - _list->first; index-- > 0;) {
-        if (_list->first[index] != listener) continue;
-        List& list = Writable();
-        list.listeners.erase(list.listeners.begin() + index);
-        Changed(list);
-        return;
+    for (const DelegateBase* at = _list->last; at != _list->first;) {
+        if (!matches(*--at)) continue;
+        if (at + 1 != _list->last || _list->walkers > 0) return EraseAt(at - _list->first);
+        _list->last = at;
+        return _list->listeners.pop_back();
     }
+}
+
+void EventBase::EraseAt(std::ptrdiff_t index) {
+    List& list = Writable();
+    list.listeners.erase(list.listeners.begin() + index);
+    Changed(list);
 }
 
 EventBase::List& EventBase::Writable() {

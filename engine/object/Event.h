@@ -24,6 +24,8 @@ public:
     void Clear();
 
 protected:
+    using MethodBits = DelegateBase::MethodBits;
+
     /// A raise walks the list in place; a change during a raise gives the event a new list.
     struct List {
         std::vector<DelegateBase> listeners;
@@ -47,6 +49,11 @@ protected:
 
     void Append(const DelegateBase& listener);
     void Erase(const DelegateBase& listener);
+    /// The same for a method, without making a delegate first. Its bits come one by one, which
+    /// keeps them in registers.
+    void Append(void* receiver, const Tracked* target, std::uintptr_t word,
+                std::uintptr_t adjustment, DelegateBase::Thunk thunk);
+    void Erase(const void* receiver, MethodBits method);
 
     List* _list = nullptr;
 
@@ -54,6 +61,9 @@ private:
     friend class Subscriptions;
 
     List& Writable();
+    template <class Test>
+    void EraseLast(Test matches);
+    void EraseAt(std::ptrdiff_t index);
     static void Tidy(List* list);
     static void Changed(List& list);
 };
@@ -68,12 +78,18 @@ public:
     void Add(const Target& target, Function function) {
         Append(Listener<Args...>(target, std::move(function)));
     }
+    template <class T, class F, class C>
+    void Add(T* target, F C::*method) {
+        const auto bits = std::bit_cast<MethodBits>(method);
+        Append(static_cast<C*>(target), TrackedOf(target), bits.word, bits.adjustment,
+               Listener<Args...>::ThunkOf(method));
+    }
 
     /// Takes out the last equal listener, if there is one.
     void Remove(const Listener<Args...>& listener) { Erase(listener); }
     template <class Target, class F, class C>
     void Remove(const Target& target, F C::*method) {
-        if (target) Erase(Listener<Args...>(target, method));
+        if (target) Erase(static_cast<const C*>(&*target), std::bit_cast<MethodBits>(method));
     }
 
     void Raise(Args... args) const {

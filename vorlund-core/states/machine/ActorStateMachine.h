@@ -49,7 +49,12 @@ public:
     Event<StateRef, StateRef, Ref<IActorStateTransition>> onStateTransition;
 
 private:
-    using Callbacks = std::vector<Shared<CallbackTransitionInfo>>;
+    /// The conditions are asked in every frame, so they lie side by side.
+    struct Callback {
+        Delegate<bool()> condition;
+        Shared<CallbackTransitionInfo> info;
+    };
+    using Callbacks = std::vector<Callback>;
     /// The ways out of one state, or out of any.
     struct Exits {
         Callbacks callbacks;

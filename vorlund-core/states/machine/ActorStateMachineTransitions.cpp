@@ -22,13 +22,14 @@ void ActorStateMachine::AddFinishTransition(const StateRef& fromState, const Sta
 
 void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
     ExitsOf(transitionInfo.fromState)
-        .callbacks.push_back(MakeShared<CallbackTransitionInfo>(transitionInfo));
+        .callbacks.push_back(
+            {transitionInfo.Callback, MakeShared<CallbackTransitionInfo>(transitionInfo)});
 }
 
 void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
     Callbacks& callbacks = ExitsOf(transitionInfo.fromState).callbacks;
-    const auto found =
-        std::ranges::find_if(callbacks, [&](const auto& each) { return *each == transitionInfo; });
+    const auto found = std::ranges::find_if(
+        callbacks, [&](const auto& each) { return *each.info == transitionInfo; });
     if (found != callbacks.end()) callbacks.erase(found);
 }
 
@@ -62,10 +63,14 @@ ActorStateMachine::Exits& ActorStateMachine::ExitsOf(const StateRef& state) {
 
 bool ActorStateMachine::TakeCallback(const Callbacks& callbacks) {
     for (std::size_t i = 0; i < callbacks.size(); ++i) {
-        // Held, since its condition or its action may remove it.
-        const Shared<CallbackTransitionInfo> info = callbacks[i];
-        if (!info->Callback() || (info->disallowReenter && info->toState == _currentAsNamed))
-            continue;
+        const CallbackTransitionInfo* asked = callbacks[i].info.Get();
+        if (!callbacks[i].condition()) continue;
+        // The condition may have changed the list. Held, since its action may remove it too.
+        const auto found = std::ranges::find(callbacks, asked,
+                                             [](const Callback& each) { return each.info.Get(); });
+        if (found == callbacks.end()) continue;
+        const Shared<CallbackTransitionInfo> info = found->info;
+        if (info->disallowReenter && info->toState == _currentAsNamed) continue;
         if (_isRunning) Switch(info->toState, info);
         return true;
     }
