@@ -35,7 +35,11 @@ public:
         : Port(owner, PortKind::FlowInput, std::move(portName)), _handler(handler) {}
 
     void Receive(Flow flow) const {
-        flow.Visit(node, [&] { (node.*_handler)(flow); });
+        flow.Visit(node, [&] {
+            // Copied, since g++ 12's sanitizers miscompile a call through the member itself.
+            const Handler handler = _handler;
+            (node.*handler)(flow);
+        });
     }
 
 private:
