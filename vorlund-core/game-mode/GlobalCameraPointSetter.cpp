@@ -5,7 +5,7 @@
 namespace QZ::Vorlund::Core {
 
 void GlobalCameraPointSetter::Describe(TypeBuilder<GlobalCameraPointSetter> type) {
-    type.Base<Component>()
+    type.Base<SimplexGameModeBehaviour>()
         .Field("_virtualCamera", &GlobalCameraPointSetter::_virtualCamera)
         .Field("_globalBBKey", &GlobalCameraPointSetter::_globalBBKey)
         .Field("_pointCVK", &GlobalCameraPointSetter::_pointCVK)

@@ -16,7 +16,8 @@ TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFal
         {"name": "Far", "extends": "@templates/Spawner", "position": [0, 0, 60], "rotation": [0, 180, 0]})");
     const Ref<ActorGroup> group = Of<Ref<ActorGroup>>("Near", "SpawnGroup")->Value();
     int most = 0;
-    group->onActorCountChanged.Add(group, [&] { most = std::max(most, group->Count()); });
+    Tracked scope;
+    group->onActorCountChanged.Add(&scope, [&] { most = std::max(most, group->Count()); });
     ASSERT_TRUE(RunUntil([&] { return group->Count() > 0; }));
     const Ref<IActor> first = group->Actors().front();
     RunFor(3);
