@@ -29,6 +29,7 @@ void TimedLauncher::OnUpdate() {
 }
 
 void TimedLauncher::Shoot() {
+    ResetWait();
     if (HasAmmo()) Launch();
 }
 

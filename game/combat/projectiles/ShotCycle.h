@@ -22,6 +22,8 @@ protected:
     void RestartWait();
     /// True at the end of a wait, which then starts over.
     bool TickWait();
+    /// Starts the present wait over, as long as it was.
+    void ResetWait() { _timer.Reset(); }
 
     bool HasAmmo() const { return _ammo->Value() >= _ammoUsageRatePerShot; }
     /// False, and no ammunition is spent, when the pool yields no copy.

@@ -86,6 +86,7 @@ TEST_F(InteractionTest, AProjectileReportsWhatItMayTouchUntilItsValueIsSpent) {
                   dart->GetGameObject());
         RunFor(0.2f);
         EXPECT_FALSE(dart->IsActiveAndEnabled());
+        EXPECT_EQ(dart->onInteract.Count() + dart->onValueChanged.Count(), 0u);
         EXPECT_EQ(std::exchange(heard, {}), (Texts{"Launcher Hit First", "Launcher Hit Second"}));
     }
 }

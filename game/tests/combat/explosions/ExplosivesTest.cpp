@@ -5,12 +5,24 @@
 #include "game/tests/combat/ArenaTest.h"
 #include "vorlund-core/actors/objects/GameObjectEvents.h"
 #include "vorlund-core/foundation/time/StaticUpdater.h"
+#include "vorlund-core/sensing/TriggerDetectorList.h"
 
 namespace QZ::Game {
 
 namespace {
 
 using ExplosivesTest = ArenaTest;
+
+/// The most listeners that the trigger of any one of a pool's copies has.
+std::size_t MostTriggerListeners(const IGameObjectPool& pool) {
+    const Ref<Transform> copies = pool.PoolObjectParent();
+    std::size_t most = 0;
+    for (const auto& trigger : copies->GetComponentsInChildren<BaseTriggerDetector>(true))
+        most = std::max(most, trigger->onTriggerEnter.Count() + trigger->onTriggerExit.Count());
+    for (const auto& list : copies->GetComponentsInChildren<TriggerDetectorList>(true))
+        most = std::max(most, list->onUniqueEnter.Count());
+    return most;
+}
 
 TEST_F(ExplosivesTest, ATurretTurnsToTheHeroAndFiresUntilItIsDrained) {
     Load(
@@ -109,6 +121,7 @@ TEST_F(ExplosivesTest, ALongFightLeavesThePoolsFullAndNoListenerBehind) {
         for (const auto& [prefab, pool] : Pools()) {
             EXPECT_EQ(pool->ActiveCount(), 0) << prefab->Name();
             counts.push_back(pool->InactiveCount());
+            counts.push_back(MostTriggerListeners(*pool));
         }
         return counts;
     };

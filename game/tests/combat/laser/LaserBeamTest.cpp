@@ -1,6 +1,7 @@
 #include "game/tests/combat/laser/GunTest.h"
 #include "vorlund-core/actors/FrameEvents.h"
 #include "vorlund-core/foundation/time/StaticUpdater.h"
+#include "vorlund-core/pooling/PointerModelGameObjectPool.h"
 
 namespace QZ::Game {
 
@@ -73,6 +74,8 @@ TEST_F(LaserBeamTest, ALongFightLeavesEveryBeamInItsPoolAndNoListenerBehind) {
     }
     RunFor(1);
 
+    const auto pools = FindComponent<PointerModelGameObjectPool>()->Pools();
+    EXPECT_EQ(pools.At(Content<GameObject>("@test/Beam"))->ActiveCount(), 0);
     EXPECT_LT(beams.size(), 8u);
     for (const Ref<LaserBehaviour>& beam : beams) {
         EXPECT_FALSE(beam->IsActiveAndEnabled() || beam->IsRunning());

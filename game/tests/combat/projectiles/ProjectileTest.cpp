@@ -147,8 +147,17 @@ TEST_P(StateProjectileTest, FliesAtItsLaunchersSpeedAndExplodesWithItsLoad) {
          "_launchPointCVK": "@keys/LaunchPoint", "_ammoCVK": "@keys/ShockCharge", "_ammoUsageRatePerShot": 4,
          "_perShotWaitDurationCVK": "@keys/PerShotDuration", "_launchedPrefabCVK": "@keys/LaunchedPrefab",
          "_moveSpeedCVK": "@keys/MoveSpeed", "_moveSpeed": 10, "_loadedCVK": "@keys/ReleasedEnergy", "_loadedValue": 25}]})");
-    Find<LauncherBehaviour>("Mortar")->Initialize();
-    Find<LauncherBehaviour>("Mortar")->Begin();
+    const auto mortar = Find<LauncherBehaviour>("Mortar");
+    const auto ammo =
+        Content<floatCVK>("@keys/ShockCharge")->Get(Find<BaseVariableBlackboard>("Mortar"));
+    mortar->Initialize();
+    mortar->Begin();
+    RunFor(0.06f);
+    ammo->SetValue(0);
+    mortar->Shoot();
+    ammo->SetValue(7);
+    RunFor(0.06f);
+    EXPECT_EQ(InUse("@test/Shell"), 0) << "an attempt on command starts the wait over";
 
     ASSERT_TRUE(RunUntil([&] { return InUse("@templates/Explosion") == 1; }));
     EXPECT_NEAR(FindComponent<ExplosionStoppingState>()->GetTransform()->Position().z,
