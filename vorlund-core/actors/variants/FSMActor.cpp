@@ -95,7 +95,9 @@ void FSMActor::WatchArrival(const StateRef&, const StateRef& to,
 }
 
 void FSMActor::EachFrame() {
-    if (!_isInitialized) return;
+    // Each of its conditions asks whether it lives. Asking now overlaps that cache miss with
+    // others.
+    if (!_isInitialized || !IsAlive()) return;
     _rootStateMachine.EvaluateTransitions();
     onUpdate().Raise();
 }

@@ -63,6 +63,7 @@ private:
 
     Exits& ExitsOf(const StateRef& state);
     bool TakeCallback(const Callbacks& callbacks);
+    bool Take(const Callbacks& callbacks, const CallbackTransitionInfo* asked);
     void EvaluateAssets();
     bool Fires(const Ref<ActorStateTransition>& copy) const;
     Trigger RunningCopyOf(const Trigger& trigger) const;

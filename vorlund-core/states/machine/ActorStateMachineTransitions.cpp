@@ -61,20 +61,24 @@ ActorStateMachine::Exits& ActorStateMachine::ExitsOf(const StateRef& state) {
     return *exits;
 }
 
-bool ActorStateMachine::TakeCallback(const Callbacks& callbacks) {
+inline bool ActorStateMachine::TakeCallback(const Callbacks& callbacks) {
+    // By position, since a condition may change the list.
     for (std::size_t i = 0; i < callbacks.size(); ++i) {
         const CallbackTransitionInfo* asked = callbacks[i].info.Get();
-        if (!callbacks[i].condition()) continue;
-        // The condition may have changed the list. Held, since its action may remove it too.
-        const auto found = std::ranges::find(callbacks, asked,
-                                             [](const Callback& each) { return each.info.Get(); });
-        if (found == callbacks.end()) continue;
-        const Shared<CallbackTransitionInfo> info = found->info;
-        if (info->disallowReenter && info->toState == _currentAsNamed) continue;
-        if (_isRunning) Switch(info->toState, info);
-        return true;
+        if (callbacks[i].condition() && Take(callbacks, asked)) return true;
     }
     return false;
+}
+
+bool ActorStateMachine::Take(const Callbacks& callbacks, const CallbackTransitionInfo* asked) {
+    const auto found =
+        std::ranges::find(callbacks, asked, [](const Callback& each) { return each.info.Get(); });
+    if (found == callbacks.end()) return false;
+    // Held, since its action may remove it.
+    const Shared<CallbackTransitionInfo> info = found->info;
+    if (info->disallowReenter && info->toState == _currentAsNamed) return false;
+    if (_isRunning) Switch(info->toState, info);
+    return true;
 }
 
 void ActorStateMachine::EvaluateAssets() {
