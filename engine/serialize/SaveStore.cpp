@@ -31,8 +31,14 @@ Any SaveStore::Load(const std::string& key, const std::string& file, const Any& 
     try {
         ObjectList objects;
         ObjectSerializer::Serialize(fallback, objects);
-        return ObjectSerializer::Deserialize(*stored, fallback.GetType(), objects);
+        const Any value = ObjectSerializer::Deserialize(*stored, fallback.GetType(), objects);
+        // Whoever starts from a list or an inventory counts on still having one.
+        if (value.IsNull() && !fallback.IsNull() && fallback.GetType().Kind() == TypeKind::Shared) {
+            throw SerializationError("it is null");
+        }
+        return value;
     } catch (const SerializationError& error) {
+        Open(file).damaged = true;
         Log::Warning(fmt::format("{}: \"{}\" was not loaded: {}", file, key, error.what()));
         return fallback;
     }
@@ -97,7 +103,8 @@ void SaveStore::KeepDamaged(const std::string& name) const {
     for (int number = 2; fs::exists(copy, failure); ++number) {
         copy = fmt::format("{}.damaged{}", path.string(), number);
     }
-    fs::rename(path, copy, failure);
+    // A file with sound entries stays in place until it is replaced; one closed to us must move.
+    if (!fs::copy_file(path, copy, failure)) fs::rename(path, copy, failure);
     if (failure && failure != std::errc::no_such_file_or_directory) {
         throw SaveError(fmt::format("Could not keep {}: {}", path.string(), failure.message()));
     }

@@ -74,6 +74,24 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsReportedAndKept) {
     EXPECT_TRUE(FreshStore().KeyExists("a", "f.save"));
 }
 
+TEST_F(SaveStoreTest, AFileWithOneUnreadableEntryIsKeptToo) {
+    const std::string bytes = R"({"a": {"$type": "int", "$value": "7"}})";
+    folder.Write("f.save", bytes);
+    SaveStore& store = FreshStore();
+    store.Save("a", store.Load("a", "f.save", Any(0)), "f.save");
+
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("f.save: \"a\"")));
+    EXPECT_EQ(folder.Read("f.save.damaged"), bytes);
+}
+
+TEST_F(SaveStoreTest, ANullEntryDoesNotReplaceASharedValue) {
+    folder.Write("f.save", R"({"a": null})");
+    const Any list(MakeShared<std::vector<int>>());
+
+    EXPECT_EQ(FreshStore().Load("a", "f.save", list), list);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("f.save: \"a\"")));
+}
+
 TEST_F(SaveStoreTest, ANameCannotLeaveTheFolder) {
     for (const char* name : {"../f", "/tmp/f", "..", "", "a\\b"}) {
         EXPECT_THROW(FreshStore().Save("a", Any(1), name), std::invalid_argument) << name;
