@@ -6,6 +6,7 @@ Each case follows from its number. One that fails leaves its folder in build/mut
 import collections
 import os
 import random
+import re
 import shutil
 import subprocess
 import tempfile
@@ -37,7 +38,7 @@ def launch(*arguments):
         errors="replace",
         timeout=600,
     )
-    if result.returncode not in (0, 1) or "Sanitizer" in result.stderr:
+    if result.returncode not in (0, 1) or re.search("Sanitizer|runtime error:", result.stderr):
         raise Fault(f"crashed or hung with status {result.returncode}: {result.stderr[-300:]}")
     return result
 
