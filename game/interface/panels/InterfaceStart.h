@@ -46,6 +46,13 @@ private:
 };
 
 class BeginningPlayerState : public ActorState {
+public:
+    static void Describe(TypeBuilder<BeginningPlayerState> type) {
+        type.Base<ActorState>().Attribute(
+            CreatableAsset{"States/Player/BeginningPlayerState", "BeginningPlayerState"});
+    }
+
+private:
     void OnEnter() override { Finish(); }
 };
 
