@@ -18,9 +18,14 @@ void StateBase::CheckoutEnter(const Ref<IMainBehaviour>& actor) {
 void StateBase::CheckoutExit() {
     if (!_isRunning)
         return Log::Error("You cannot exit a state that you haven't entered." + Name(), this);
+    // Containers that hold each other would otherwise exit each other without end.
+    if (_isExiting)
+        return Log::Error("You cannot exit a state that is exiting already." + Name(), this);
     StopListening();
     // A failing exit step must not leave a state that can never be entered again.
+    _isExiting = true;
     Guarded(dynamic_cast<Tracked*>(this), [&] { OnExit(); });
+    _isExiting = false;
     _isRunning = false;
 }
 

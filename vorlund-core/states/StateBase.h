@@ -81,6 +81,7 @@ protected:
     bool _isFinished = false;
 
 private:
+    bool _isExiting = false;
     Ref<IMainBehaviour> _actor;
     Ref<IActor> _iActor;
     Ref<IVariableBlackboard> _variableBlackboard;

@@ -127,6 +127,16 @@ TEST_F(ContainerTest, AParallelSetFinishesWithItsLastOrItsFirstMember) {
     EXPECT_TRUE(all->IsFinished());
 }
 
+TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExit) {
+    Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
+        {"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"})");
+    Begin();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already entered")));
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("exiting already")));
+    EXPECT_FALSE(Find<MonoStateComponent>("Active")->IsRunning());
+}
+
 TEST_F(ContainerTest, AnActivationMachineTurnsBackHalfWayAndWaitsBetweenEvaluations) {
     Define(
         R"({"type": "Switchable", "_evaluateWaitTime": 0.5, "_optInitialState": "Empty", "_optActivatingState": "#A",
