@@ -16,6 +16,6 @@ using FloatEvent = EngineEvent<float>;
 using IntegerEvent = EngineEvent<int>;
 using StringEvent = EngineEvent<std::string>;
 using TransformEvent = EngineEvent<Ref<Transform>>;
-using UpdateTimerEvent = EngineEvent<Ref<UpdateTimer>>;
+using UpdateTimerEvent = EngineEvent<UpdateTimer&>;
 
 }  // namespace QZ::Vorlund::Core

@@ -40,6 +40,11 @@ TEST_F(EventTest, WalksTheListAsItStoodWhenTheRaiseBegan) {
     event->Add(a, &Ear::Hear);
     EXPECT_EQ(Raise(), "a");
     EXPECT_EQ(Raise(), "b");
+
+    event->Add([&] { event->Remove(a, &Ear::Hear); });
+    event->Add(a, &Ear::Hear);
+    EXPECT_EQ(Raise(), "ba");
+    EXPECT_EQ(Raise(), "b");
 }
 
 TEST_F(EventTest, SurvivesTheEndOfItsListenersAndOfItselfDuringARaise) {

@@ -68,6 +68,28 @@ TEST_F(DelegationTest, ReportsFromInsideTheBeginningCompleteItOnceAndBeforeTheSt
                 ElementsAre("a begins", "b begins", "b completed", "complete", "final", "start"));
 }
 
+TEST_F(DelegationTest, OnlyLiveParticipantsThatHaveNotReportedHoldItBack) {
+    auto gone = MakeShared<Participant>();
+    gone->onDelegationBegin.Add(Note("gone begins"));
+    container->Register(gone.Get());
+    gone = nullptr;
+    container->Unregister(&a);
+    container->Unregister(&b);
+    EXPECT_TRUE(container->Start());
+    EXPECT_THAT(Heard(), ElementsAre("start", "complete", "final"));
+
+    Participant late;
+    late.onDelegationCompleted.Add([&] { container->UpdateDelegation(&late, false); });
+    container->Register(&a);
+    container->Start();
+    container->UpdateDelegation(&late, false);
+    container->UpdateDelegation(&a, true);
+    EXPECT_TRUE(container->IsDelegating());
+    container->UpdateDelegation(&late, true);
+    EXPECT_FALSE(container->IsDelegating());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not running")));
+}
+
 TEST_F(DelegationTest, MisuseIsRefused) {
     EXPECT_THROW(container->Register(&a), std::invalid_argument);
     EXPECT_FALSE(container->Cancel());

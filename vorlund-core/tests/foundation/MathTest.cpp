@@ -2,6 +2,7 @@
 #include "vorlund-core/foundation/math/QWPhysicsUtil.h"
 #include "vorlund-core/foundation/math/QWVectorMath.h"
 #include "vorlund-core/foundation/math/VMath.h"
+#include "vorlund-core/foundation/math/VectorExtensions.h"
 #include "vorlund-core/tests/support/CoreTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -91,6 +92,32 @@ TEST_F(FoundationMathTest, ABallisticPathEndsAtTheFirstCollider) {
     EXPECT_NEAR(VMath::GetHitPosition({}, Normalized(Vector3(0, 1, 1)), 10).z, 5, 0.05f);
     EXPECT_EQ(VMath::GetHitPosition({}, Normalized(Vector3(0, 1, -1)), 10), Vector3());
     EXPECT_THAT(VMath::GetBallisticPath({}, Axis::Forward, 10, 0, -10, 1), IsEmpty());
+}
+
+TEST_F(FoundationMathTest, VectorsAreTakenApartAndPutTogetherAxisByAxis) {
+    using namespace VectorExtensions;
+    const Vector2 flat{1, 2};
+    const struct {
+        Vector3 (*on)(Vector2);
+        Vector2 (*by)(Vector3);
+        Vector3 placed;
+    } axes[] = {
+        {ToVector3OnXY, ToVector2ByXY, {1, 2, 0}}, {ToVector3OnXZ, ToVector2ByXZ, {1, 0, 2}},
+        {ToVector3OnYX, ToVector2ByYX, {2, 1, 0}}, {ToVector3OnYZ, ToVector2ByYZ, {0, 1, 2}},
+        {ToVector3OnZX, ToVector2ByZX, {2, 0, 1}}, {ToVector3OnZY, ToVector2ByZY, {0, 2, 1}}};
+    for (const auto& [on, by, placed] : axes) {
+        EXPECT_EQ(on(flat), placed);
+        EXPECT_EQ(by(placed), flat);
+    }
+    EXPECT_EQ(SwapXZ({1, 2, 3}), Vector3(3, 2, 1));
+    EXPECT_EQ(SwapYZ({1, 2, 3}), Vector3(1, 3, 2));
+    EXPECT_EQ(With({1, 2, 3}, {}, 5), Vector3(1, 5, 3));
+    EXPECT_EQ(MultipliedBy(flat, 2), Vector3(2, 4, 0));
+
+    EXPECT_TRUE(ContainsInBetween(Vector2Int{2, 5}, 2));
+    EXPECT_FALSE(ContainsInBetween(Vector2{2, 5}, 2));
+    EXPECT_FALSE(ContainsInBetween(Vector2Int{2, 5}, 5) || ContainsInBetween(Vector2{2, 5}, 5));
+    EXPECT_TRUE(ContainsInBetween(Vector2{2, 5}, 4));
 }
 
 TEST_F(FoundationMathTest, SteeringTakesTheShortWayAndSlowsWhenFacingAway) {

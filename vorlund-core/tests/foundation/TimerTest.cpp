@@ -1,3 +1,4 @@
+#include "vorlund-core/foundation/BindableEvents.h"
 #include "vorlund-core/foundation/time/ProgressFlow.h"
 #include "vorlund-core/foundation/time/Progresser.h"
 #include "vorlund-core/foundation/time/UpdateTimer.h"
@@ -74,6 +75,27 @@ TEST_F(TimerTest, AnUpdateTimerFinishesAtZeroButOnlyPastItsDuration) {
     timer.Continue();
     Update(timer, 2);
     EXPECT_EQ(heard, "back paused forward ");
+}
+
+TEST_F(TimerTest, SettingAnUpdateTimersTimesFinishesItOnce) {
+    UpdateTimer timer(1, false);
+    UpdateTimerEvent finished;
+    std::string heard;
+    finished.AddListener([&](UpdateTimer& which) {
+        heard += fmt::format("{}@{} ", which.IsForward() ? "forward" : "back", which.ElapsedTime());
+    });
+    timer.OnForwardFinished = [&](UpdateTimer& which) { finished.Invoke(which); };
+    timer.OnBackwardFinished = timer.OnForwardFinished;
+    timer.BeginForward();
+    timer.SetElapsedTime(3);
+    timer.SetElapsedTime(3);
+    EXPECT_TRUE(timer.IsActive() && timer.IsFinished());
+    timer.SetDuration(0);
+    EXPECT_FALSE(timer.IsActive());
+    timer.Reset(2, 1.0f);
+    timer.BeginBackward();
+    timer.SetElapsedTime(-1);
+    EXPECT_EQ(heard, "forward@1 forward@0 back@0 ");
 }
 
 TEST_F(TimerTest, AFlowThatIsTurnedRoundTakesAsLongAsItHadRun) {

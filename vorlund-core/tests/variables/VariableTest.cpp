@@ -30,6 +30,7 @@ TEST_F(VariableTest, EachValueTypeHasItsOwnIdeaOfAChange) {
     EXPECT_TRUE(Changes(Vector3(0), Vector3(0.00001f, 0, 0)));
     EXPECT_FALSE(Changes(Vector4(0), Vector4(0, 0, 0, 0.000009f)));
     EXPECT_TRUE(Changes(Quaternion(), -Quaternion()));
+    EXPECT_TRUE(Changes(Quaternion(0, 0, 0, 0), Quaternion(0, 0, 0, 0)));
     EXPECT_FALSE(Changes(std::string("same"), std::string("same")));
     EXPECT_FALSE(Changes(Color{1, 0, 0, 1}, Color{1, 0, 0, 1}));
     EXPECT_TRUE(Changes(Color{1, 0, 0, 1}, Color{1, 1e-9f, 0, 1}));
