@@ -180,6 +180,27 @@ TEST_F(GlobalTest, AnEntryAddsItsValuesAndLeavesUnlessItsBlackboardIsMissing) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Key Session not found", "Error while adding variables"));
 }
 
+TEST_F(GlobalTest, AnEntryCopiesIntoTheContainersThatItNamesOnly) {
+    const auto coins = [&](const std::string& board) {
+        return Find<IVariableBlackboard>(board)->Get<int>("Coins")->Value();
+    };
+    for (const auto& [only, runtime, persistent] :
+         {std::tuple{R"(, "_addToPersistent": false)", 5, 1},
+          {R"(, "_addToRuntime": false)", 1, 5},
+          {"", 5, 5}}) {
+        Boot();
+        const std::string player = R"("_blackboardKey": "@keys/Player")";
+        Load(
+            Board("Entry", R"("@keys/Coins": 5)", player + only, "Entry") + "," +
+                Board("Runtime", R"("@keys/Coins": 1)", player + R"(, "_addToPersistent": false)") +
+                "," + Board("Saved", R"("@keys/Coins": 1)", player + R"(, "_addToRuntime": false)"),
+            R"("#Entry")");
+        EXPECT_EQ(coins("Runtime"), runtime) << only;
+        EXPECT_EQ(coins("Saved"), persistent) << only;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GlobalTest, APusherCopiesIntoTheBlackboardThatIsBoundAsAService) {
     Load(
         R"({"name": "Board", "components": [{"type": "VariableBlackboard", "_dictionary": {"@keys/Coins": 1}},
