@@ -138,6 +138,24 @@ TEST_F(GlobalTest, EngineObjectsAndBlackboardsThatDoNotPersistAreLeftOut) {
         ElementsAre(Find("Other")));
 }
 
+TEST_F(GlobalTest, TheGivenKeyDecidesWhetherOneBlackboardIsWrittenOrRead) {
+    AddContent("keys/quiet.json", R"({"type": "BlackboardKey", "name": "Quiet",
+        "_blackboardId": "Player", "_doNotPersist": true})");
+    Load(Board("Board", R"("@keys/Coins": 1)"));
+    const auto quiet = Content<BlackboardKey>("@keys/Quiet");
+    Persistent()->WriteSpecificToFile(quiet);
+    EXPECT_THAT(folder.Files(), IsEmpty());
+    EXPECT_THROW(Persistent()->WriteSpecificToFile(Content<BlackboardKey>("@keys/Session")),
+                 KeyNotFoundError);
+
+    Persistent()->WriteSpecificToFile(Player());
+    Number("Coins")->SetValue(2);
+    Persistent()->ReadSpecificFromFile(quiet);
+    EXPECT_EQ(Number("Coins")->Value(), 2);
+    Persistent()->ReadSpecificFromFile(Player());
+    EXPECT_EQ(Number("Coins")->Value(), 1);
+}
+
 TEST_F(GlobalTest, AnUnreadableFileIsReportedAndItsBytesAreKept) {
     const std::string torn = R"({"Player_Coins": 12)";
     folder.Write(SaveFile, torn);
