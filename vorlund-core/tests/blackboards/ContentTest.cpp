@@ -39,6 +39,29 @@ TEST_F(BlackboardTest, AGlobalBlackboardTakesItsOverridesInOrderAndSharesItsVari
     EXPECT_EQ(Key("Charge")->Get(local)->Value(), 6);
 }
 
+TEST_F(BlackboardTest, TheKeeperFindsTheLastOfAKeyOrAnIdAndRemovesWhateverItHolds) {
+    AddContent("keys/alias.json",
+               R"({"type": "BlackboardKey", "name": "Alias", "_blackboardId": "Level"})");
+    LoadObjects(R"([
+        {"name": "A", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
+        {"name": "B", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
+        {"name": "C", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Alias",
+            "_dictionary": {"@keys/Charge": 1}}]}])");
+    Step();
+    const auto level = Key<BlackboardKey>("Level"), alias = Key<BlackboardKey>("Alias");
+    EXPECT_EQ(GlobalBlackboardKeeper::Get(level)->Name(), "B");
+    EXPECT_EQ(GlobalBlackboardKeeper::Get("Level")->Name(), "C");
+    EXPECT_FALSE(GlobalBlackboardKeeper::GetVariable("Level", Key("Speed")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Speed not contained in C")));
+
+    // The first one goes, and takes the key and the id with it, though both were taken over since.
+    DestroyImmediate(Find("A"));
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains(level));
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
+    EXPECT_THROW(GlobalBlackboardKeeper::GetVariable(level, Key("Charge")), KeyNotFoundError);
+    EXPECT_EQ(GlobalBlackboardKeeper::GetVariable(alias, Key("Charge"))->Value(), 1);
+}
+
 TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     AddContent("templates/test.json", R"([
         {"name": "Base", "children": [{"name": "Bulb"}], "components": [

@@ -138,6 +138,24 @@ TEST_F(GlobalTest, EngineObjectsAndBlackboardsThatDoNotPersistAreLeftOut) {
         ElementsAre(Find("Other")));
 }
 
+TEST_F(GlobalTest, TheGivenKeyDecidesWhetherOneBlackboardIsWrittenOrRead) {
+    AddContent("keys/quiet.json", R"({"type": "BlackboardKey", "name": "Quiet",
+        "_blackboardId": "Player", "_doNotPersist": true})");
+    Load(Board("Board", R"("@keys/Coins": 1)"));
+    const auto quiet = Content<BlackboardKey>("@keys/Quiet");
+    Persistent()->WriteSpecificToFile(quiet);
+    EXPECT_THAT(folder.Files(), IsEmpty());
+    EXPECT_THROW(Persistent()->WriteSpecificToFile(Content<BlackboardKey>("@keys/Session")),
+                 KeyNotFoundError);
+
+    Persistent()->WriteSpecificToFile(Player());
+    Number("Coins")->SetValue(2);
+    Persistent()->ReadSpecificFromFile(quiet);
+    EXPECT_EQ(Number("Coins")->Value(), 2);
+    Persistent()->ReadSpecificFromFile(Player());
+    EXPECT_EQ(Number("Coins")->Value(), 1);
+}
+
 TEST_F(GlobalTest, AnUnreadableFileIsReportedAndItsBytesAreKept) {
     const std::string torn = R"({"Player_Coins": 12)";
     folder.Write(SaveFile, torn);
@@ -178,6 +196,27 @@ TEST_F(GlobalTest, AnEntryAddsItsValuesAndLeavesUnlessItsBlackboardIsMissing) {
     EXPECT_FALSE(FindGameObject("Entry"));
     EXPECT_TRUE(FindGameObject("Lost"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Key Session not found", "Error while adding variables"));
+}
+
+TEST_F(GlobalTest, AnEntryCopiesIntoTheContainersThatItNamesOnly) {
+    const auto coins = [&](const std::string& board) {
+        return Find<IVariableBlackboard>(board)->Get<int>("Coins")->Value();
+    };
+    for (const auto& [only, runtime, persistent] :
+         {std::tuple{R"(, "_addToPersistent": false)", 5, 1},
+          {R"(, "_addToRuntime": false)", 1, 5},
+          {"", 5, 5}}) {
+        Boot();
+        const std::string player = R"("_blackboardKey": "@keys/Player")";
+        Load(
+            Board("Entry", R"("@keys/Coins": 5)", player + only, "Entry") + "," +
+                Board("Runtime", R"("@keys/Coins": 1)", player + R"(, "_addToPersistent": false)") +
+                "," + Board("Saved", R"("@keys/Coins": 1)", player + R"(, "_addToRuntime": false)"),
+            R"("#Entry")");
+        EXPECT_EQ(coins("Runtime"), runtime) << only;
+        EXPECT_EQ(coins("Saved"), persistent) << only;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(GlobalTest, APusherCopiesIntoTheBlackboardThatIsBoundAsAService) {

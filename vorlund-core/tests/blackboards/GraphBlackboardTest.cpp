@@ -77,6 +77,7 @@ TEST_F(GraphBlackboardTest, RefusesToShareVariables) {
     board->OverrideBlackboard(board);
 
     EXPECT_EQ(Key("Speed")->Get(board), speed);
+    EXPECT_FALSE(speed->ImportFromGlobalBlackboard());
     EXPECT_THAT(TakeInfos(), ElementsAre("Not Allowed for now...", "NotSupported"));
     EXPECT_THAT(TakeErrors(), ElementsAre("NOT IMPLEMENTED!"));
 }
