@@ -15,6 +15,23 @@ void MainBehaviour::Invoke(const Ref<ActionKey<>>& key) {
     }
 }
 
+void MainBehaviour::CheckContent(ValueReader& reader) {
+    std::vector<const MainBehaviour*> seen;
+    if (PassesTo(*this, seen)) reader.Mistake("its action keys are passed round back to it");
+}
+
+bool MainBehaviour::PassesTo(const MainBehaviour& target,
+                             std::vector<const MainBehaviour*>& seen) const {
+    seen.push_back(this);
+    for (const Ref<IActionKeyInvokable<>>& receiver : _actionKeyInvokableList) {
+        const auto* next = dynamic_cast<const MainBehaviour*>(receiver.Get());
+        if (next == &target) return true;
+        if (next && std::ranges::count(seen, next) == 0 && next->PassesTo(target, seen))
+            return true;
+    }
+    return false;
+}
+
 void MainBehaviour::RetrieveHierarchyReferences() {
     if (!std::exchange(_retrievedHierarchyReferences, true)) OnRetrieveHierarchyReferences();
 }

@@ -39,9 +39,12 @@ protected:
 
     void WhenCreated() override { RetrieveHierarchyReferences(); }
     void WhenEnabled() override { RetrieveHierarchyReferences(); }
+    /// A key passed round a ring of receivers would never stop, so such a ring fails the load.
+    void CheckContent(ValueReader& reader) override;
 
 private:
     void RetrieveHierarchyReferences();
+    bool PassesTo(const MainBehaviour& target, std::vector<const MainBehaviour*>& seen) const;
     Event<>& NotOverridden();
 
     std::vector<Ref<IActionKeyInvokable<>>> _actionKeyInvokableList;

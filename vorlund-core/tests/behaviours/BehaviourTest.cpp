@@ -1,5 +1,6 @@
 #include "vorlund-core/actors/Actor.h"
 #include "vorlund-core/behaviours/ActionKeyListener.h"
+#include "vorlund-core/behaviours/ActorActionInvoker.h"
 #include "vorlund-core/behaviours/ComponentStateFacade.h"
 #include "vorlund-core/behaviours/RunnableBehaviour.h"
 #include "vorlund-core/behaviours/RunnableMainBehaviour.h"
@@ -79,6 +80,29 @@ TEST_F(BehaviourTest, AMainBehaviourPassesEveryKeyOnFirstAndIsGreetedOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not initialized"), "Not overriden"));
 }
 
+TEST_F(BehaviourTest, ReceiversThatPassAKeyBackRoundFailTheLoad) {
+    for (const char* ring : {R"([{"name": "A", "components": [
+                                 {"type": "MainBehaviour", "_actionKeyInvokableList": ["#self"]}]}])",
+                             R"([{"name": "A", "components": [
+                                 {"type": "MainBehaviour", "_actionKeyInvokableList": ["#B"]}]},
+                                {"name": "B", "components": [{"type": "MainBehaviour",
+                                 "_actionKeyInvokableList": ["#C", "#A"]}]},
+                                {"name": "C", "components": [{"type": "ActionInvokable"}]}])"}) {
+        EXPECT_THAT([&] { LoadObjects(ring); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("passed round back to it")))
+            << ring;
+    }
+    // Two paths to one receiver are no ring.
+    LoadObjects(R"([{"name": "It", "components": [
+                       {"type": "MainBehaviour", "_actionKeyInvokableList": ["#B", "#C"]}]},
+                    {"name": "B", "components": [
+                       {"type": "MainBehaviour", "_actionKeyInvokableList": ["#C"]}]},
+                    {"name": "C", "components": [{"type": "ActionInvokable"}]}])");
+    Find<ActionInvokable>("C")->onInvoked.Add([](const auto& key) { Log::Info(key->Name()); });
+    Send({"Init"});
+    EXPECT_THAT(TakeInfos(), ElementsAre("Init", "Init"));
+}
+
 TEST_F(BehaviourTest, AnInvokerDrivesItsActor) {
     Load(R"({"type": "ActorActionInvoker", "_actor": "#self", "_initializeKey": "@keys/Init",
              "_beginKey": "@keys/Start", "_stopKey": "@keys/Stop"}, {"type": "MonoActor"})");
@@ -86,6 +110,13 @@ TEST_F(BehaviourTest, AnInvokerDrivesItsActor) {
     EXPECT_TRUE(Find<Actor>("It")->IsInitialized() && Find<Actor>("It")->IsRunning());
     Send({"Stop"});
     EXPECT_FALSE(Find<Actor>("It")->IsRunning());
+
+    LoadObject(
+        R"({"name": "Both", "components": [{"type": "MonoActor"}, {"type": "ActorActionInvoker",
+        "_actor": "#self", "_initializeKey": "@keys/Init", "_beginKey": "@keys/Start", "_stopKey": "@keys/Start"}]})");
+    for (const char* key : {"Init", "Start"}) Find<ActorActionInvoker>("Both")->Invoke(Key(key));
+    EXPECT_TRUE(Find<Actor>("Both")->IsInitialized());
+    EXPECT_FALSE(Find<Actor>("Both")->IsRunning()) << "a key that is both stops";
 }
 
 TEST_F(BehaviourTest, AKeyListenerRunsBoundCallsAndRegisteredListeners) {

@@ -49,6 +49,18 @@ TEST_F(RegistryTest, ObjectsAreListedFromTheirStartUpToTheirDestructionInEveryLo
     }
 }
 
+TEST_F(RegistryTest, AnObjectBeforeItsSceneStartsUpHasTheSceneInstalledFirst) {
+    LoadObjects(R"([{"name": "Context", "extends": "@templates/Context", "active": false},
+                    {"name": "First", "extends": "@templates/Lamp"}])");
+    EXPECT_THAT(TakeInfos(), ElementsAre("Installing Models", "Installing Time", "DiContainer",
+                                         "Installed Self"));
+    EXPECT_THAT(*Resolve<IModelGameObjectRegistry>()->GetGameObjects(Lamp()),
+                ElementsAre(Find("First")));
+    Find("Context")->SetActive(true);
+    EXPECT_THAT(*Resolve<IModelGameObjectRegistry>()->GetGameObjects(Lamp()),
+                ElementsAre(Find("First")));
+}
+
 TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
     Load(
         R"({"name": "Post", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Bulb"}},
