@@ -1,5 +1,9 @@
 #include "vorlund-core/foundation/extensions/UIExtensions.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 namespace QZ::Vorlund::Core {
 
 Vector2 KUIExtension::SizeToParent(const Ref<RawImage>& image, const Ref<RectTransform>& parent,

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/camera/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "vorlund-core/Namespace.h"
+
+namespace QZ::Vorlund::Engine {
+class Camera;
+class Canvas;
+class RectTransform;
+}  // namespace QZ::Vorlund::Engine
 
 namespace QZ::Vorlund::Core {
 
@@ -21,8 +24,8 @@ inline void SetAlpha(const Ref<Image>& image, float alpha) {
 
 namespace KUIExtension {
 
-/// Fits the rectangle into the parent with the texture's proportions, and returns its size.
-/// `padding` is the share of the parent that stays free.
+/// Fits the rectangle into the parent with the texture's proportions, and returns its size; without
+/// a texture that is zero. `padding` is the share of the parent that stays free.
 Vector2 SizeToParent(const Ref<RawImage>& image, const Ref<RectTransform>& parent,
                      const Ref<RectTransform>& imageRectangle, float padding);
 /// Where the camera shows the transform, in canvas units from the canvas's middle.

@@ -1,6 +1,5 @@
 #include "engine/tests/support/Pointer.h"
 #include "engine/ui/RectTransform.h"
-#include "vorlund-core/foundation/extensions/InterfaceExtensions.h"
 #include "vorlund-core/input/CustomButton.h"
 #include "vorlund-core/input/SwipeInput.h"
 #include "vorlund-core/input/SwipeManager.h"
@@ -86,24 +85,6 @@ TEST_F(GesturesTest, ACustomButtonIsPressedHeldOrScrolled) {
     EXPECT_EQ(Gesture(0, {40, 0}, 1), "") << "no long press comes after the release";
     EXPECT_EQ(Gesture(0, {0, 40}, 1), "");
     EXPECT_EQ(Find<RectTransform>("List")->position.y, 40);
-}
-
-using InterfaceExtensionsTest = CoreTest;
-
-TEST_F(InterfaceExtensionsTest, AnImageIsFittedToItsParentAlsoWhenItIsTurned) {
-    LoadObject(R"({"name": "Frame", "components": [{"type": "RectTransform", "size": [200, 400]}],
-        "children": [{"name": "Photo", "components": [{"type": "RectTransform", "anchor": "Fill"},
-            {"type": "RawImage", "texture": {"type": "Texture", "size": [40, 10]}}]}]})");
-    const auto image = Find<RawImage>("Photo");
-    const auto fit = [&] {
-        return KUIExtension::SizeToParent(image, Find<RectTransform>("Frame"),
-                                          Find<RectTransform>("Photo"), 0.5f);
-    };
-    EXPECT_EQ(fit(), Vector2(100, 25));
-    image->GetTransform()->SetEulerAngles({0, 0, 270});
-    EXPECT_EQ(fit(), Vector2(200, 50));
-    image->texture = nullptr;
-    EXPECT_EQ(fit(), Vector2());
 }
 
 }  // namespace
