@@ -17,6 +17,17 @@ Vector3 Lead(Vector3 start, Vector3 velocity, Vector3 target, float speed) {
     return target + velocity * (time * gained / distance) + lead;
 }
 
+/// One point every `timeStep`, the first at `start`, bent by the world's gravity.
+std::vector<Vector3> Flight(Vector3 start, Vector3 velocity, float timeStep, int count) {
+    std::vector<Vector3> path(count);
+    for (Vector3& point : path) {
+        point = start;
+        start += velocity * timeStep;
+        velocity += Physics::Gravity() * timeStep;
+    }
+    return path;
+}
+
 }  // namespace
 
 bool VMath::CalculateTrajectory(Vector3 start, Vector3 end, float muzzleSpeed, float gravity,
@@ -67,21 +78,15 @@ std::vector<Vector3> VMath::GetBallisticPath(Vector3 start, Vector3 forward, flo
     const float flight = GetTimeOfFlight(speed, Angle(forward, Axis::Up) * Deg2Rad, 0, gravity);
     const float steps = std::min(maxTime, flight) / timeStep;
     if (!std::isfinite(steps) || steps <= 0) return {};
-
-    std::vector<Vector3> path(CeilToInt(steps));
-    Vector3 velocity = forward * speed;
-    for (Vector3& point : path) {
-        point = start;
-        start += velocity * timeStep;
-        velocity += Physics::Gravity() * timeStep;
-    }
-    return path;
+    return Flight(start, forward * speed, timeStep, CeilToInt(steps));
 }
 
 Vector3 VMath::GetHitPosition(Vector3 start, Vector3 forward, float speed) {
+    // The path's own time of flight says nothing of where a shot lands, so a whole minute is
+    // sampled: a steep shot comes down long after that time.
     constexpr float TimeStep = 0.35f, LongestFlight = 60;
     const std::vector<Vector3> path =
-        GetBallisticPath(start, forward, speed, TimeStep, Physics::Gravity().y, LongestFlight);
+        Flight(start, forward * speed, TimeStep, CeilToInt(LongestFlight / TimeStep));
     for (std::size_t next = 1; next < path.size(); ++next) {
         const Vector3 segment = path[next] - path[next - 1];
         if (const auto hit = Physics::Raycast({path[next - 1], segment}, Length(segment)))

@@ -25,7 +25,7 @@ float CalculateMaxTrajectoryRange(float muzzleSpeed, float gravity);
 /// `gravity` only limits the time: the path bends by the world's. Empty without a finite time.
 std::vector<Vector3> GetBallisticPath(Vector3 start, Vector3 forward, float speed, float timeStep,
                                       float gravity, float maxTime);
-/// Where such a path first meets a collider, or else zero.
+/// Where such a path first meets a collider within a minute of flight, or else zero.
 Vector3 GetHitPosition(Vector3 start, Vector3 forward, float speed);
 
 inline bool RandomBool() {

@@ -87,9 +87,13 @@ TEST_F(FoundationMathTest, AimingLeadsTheTargetAndPitchesAlikeInEveryDirection) 
 }
 
 TEST_F(FoundationMathTest, ABallisticPathEndsAtTheFirstCollider) {
-    LoadObject(
-        R"({"position": [0, 0, 5.5], "scale": [9, 9, 1], "components": [{"type": "BoxCollider"}]})");
+    LoadObjects(R"([
+        {"position": [0, 0, 5.5], "scale": [9, 9, 1], "components": [{"type": "BoxCollider"}]},
+        {"position": [12.5, -1.5, 0], "scale": [15, 1, 4], "components": [{"type": "BoxCollider"}]}])");
     EXPECT_NEAR(VMath::GetHitPosition({}, Normalized(Vector3(0, 1, 1)), 10).z, 5, 0.05f);
+    // Steeper than 45 degrees, it comes down on the floor well after the path's own time.
+    EXPECT_THAT(VMath::GetHitPosition({}, Normalized(Vector3(1, std::sqrt(3.0f), 0)), 10),
+                IsNear({10.99f, -1, 0}, 0.01f));
     EXPECT_EQ(VMath::GetHitPosition({}, Normalized(Vector3(0, 1, -1)), 10), Vector3());
     EXPECT_THAT(VMath::GetBallisticPath({}, Axis::Forward, 10, 0, -10, 1), IsEmpty());
 }
