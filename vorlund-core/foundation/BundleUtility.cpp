@@ -1,15 +1,15 @@
 #include "vorlund-core/foundation/BundleUtility.h"
 
-#include <cctype>
 #include <filesystem>
+
+#include "vorlund-core/foundation/extensions/TextExtensions.h"
 
 namespace QZ::Vorlund::Core {
 
-std::string BundleUtility::GetAssetBundlePath(std::string bundleName) {
-    for (char& letter : bundleName)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+std::string BundleUtility::GetAssetBundlePath(const std::string& bundleName) {
     const auto separator = static_cast<char>(std::filesystem::path::preferred_separator);
-    return GetStreamingAssetsPath() + separator + GetPlatformName() + separator + bundleName;
+    return GetStreamingAssetsPath() + separator + GetPlatformName() + separator +
+           KStringExtension::ToLower(bundleName);
 }
 
 std::string BundleUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
@@ -40,15 +40,7 @@ std::string BundleUtility::GetStreamingAssetsPath() {
 }
 
 std::vector<std::string> BundleUtility::GetPathAsArray(std::string_view path) {
-    std::vector<std::string> parts(1);
-    for (const char letter : path) {
-        if (letter == '/') {
-            parts.emplace_back();
-        } else {
-            parts.back() += letter;
-        }
-    }
-    return parts;
+    return KStringExtension::Split(path, '/');
 }
 
 }  // namespace QZ::Vorlund::Core

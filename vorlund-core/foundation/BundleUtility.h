@@ -11,7 +11,7 @@ namespace BundleUtility {
 inline constexpr std::string_view AssetBundlesOutputPath = "AssetBundles";
 inline constexpr std::string_view AssetBundleExtension = ".bundle";
 
-std::string GetAssetBundlePath(std::string bundleName);
+std::string GetAssetBundlePath(const std::string& bundleName);
 /// The name of the platform's folder; empty for a platform that has none.
 std::string GetPlatformForAssetBundles(RuntimePlatform platform);
 std::string GetPlatformName();
