@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -46,6 +47,27 @@ TEST_F(ScreenshotTest, AHeldKeyTakesANumberedSeriesInEveryFrame) {
         folder.Files(),
         ElementsAre(MatchesRegex(R"(screenshots/1_ANDROID\+screen_16x8_[-0-9]{10}_[-0-9]{8}\.png)"),
                     HasSubstr("/2_ANDROID")));
+}
+
+TEST_F(ScreenshotTest, TheAppleSetIsTakenAtItsOwnSizesAndEnlargedOnlyInItsNames) {
+    Destroy(Camera::Main()->GetGameObject());
+    Step();
+    LoadObject(R"({"tag": "MainCamera", "components": [{"type": "Camera"},
+        {"type": "ScreenshotTaker", "screenshot_iOS": true, "iOS_isPortrait": true,
+         "screenshot_Android": false, "screenshot_PC": false, "enlarge": 2}]})");
+    Hold(KeyCode::F8, 1);
+    const std::vector<std::string> files = folder.Files();
+    ASSERT_EQ(files.size(), 6);
+    EXPECT_THAT(files[0], HasSubstr("/1_IOS_3.5_PORTRAIT+screen_1280x1920_"));
+    EXPECT_THAT(files, Contains(HasSubstr("/1_IOS_iPadPro_PORTRAIT+screen_4096x5464_")));
+    // A picture's width and height stand at bytes 16 and 20 of its file, most significant first.
+    const std::string bytes = folder.Read(files[0]);
+    const auto number = [&](int at) {
+        int value = 0;
+        for (int i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    EXPECT_EQ(Vector2Int(number(16), number(20)), Vector2Int(640, 960));
 }
 
 }  // namespace

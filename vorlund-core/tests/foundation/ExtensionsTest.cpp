@@ -1,4 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "vorlund-core/foundation/AudioExtension.h"
 #include "vorlund-core/foundation/extensions/BodyExtensions.h"
 #include "vorlund-core/foundation/extensions/KGameObjectExtension.h"
 #include "vorlund-core/foundation/extensions/RendererExtensions.h"
@@ -50,6 +53,38 @@ TEST_F(ExtensionsTest, OnlyTheSearchByNameSeesItsRootAndInactiveObjects) {
     Step();
     EXPECT_THAT(children, IsEmpty());
     EXPECT_FALSE(twin);
+}
+
+TEST_F(ExtensionsTest, AFollowerTakesItsTargetsPlaceAndAFlatPlacementLosesDepth) {
+    const auto follower = CreateGameObject("Follower")->AddComponent<TransformFollower>();
+    const Ref<Transform> leader = CreateGameObject("Leader")->GetTransform();
+    leader->SetPosition({1, 2, 5});
+    Step();
+    EXPECT_EQ(follower->GetTransform()->Position(), Vector3());
+    follower->Target = leader;
+    leader->SetEulerAngles({0, 30, 0});
+    Step();
+    EXPECT_EQ(follower->GetTransform()->Position(), Vector3(1, 2, 5));
+    EXPECT_THAT(follower->GetTransform()->EulerAngles(), IsNear({0, 30, 0}));
+
+    SetPositionWith(leader, {}, 7);
+    EXPECT_EQ(leader->Position(), Vector3(1, 7, 0));
+    SetPositionWith(leader, 3, {}, 4);
+    Flatten(leader);
+    EXPECT_EQ(leader->Position(), Vector3(3, 0, 4));
+}
+
+TEST_F(ExtensionsTest, AnAssignedClipKeepsTheSourcesSettingsUnlessGivenOthers) {
+    const auto source = CreateGameObject("Speaker")->AddComponent<AudioSource>();
+    const auto clip = CreateAsset<AudioClip>("Hum");
+    source->SetVolume(0.3f);
+    source->SetLoop(true);
+    AudioExtension::SafeAssignedPlay(source, {}, 0.9f, false);
+    EXPECT_TRUE(source->Volume() == 0.3f && source->Loop());
+    AudioExtension::SafeAssignedPlay(source, clip);
+    EXPECT_TRUE(source->Clip() == clip && source->Volume() == 0.3f && source->Loop());
+    AudioExtension::SafeAssignedPlay(source, clip, 0.8f, false);
+    EXPECT_TRUE(source->Volume() == 0.8f && !source->Loop());
 }
 
 struct Purse : Component, IVariableOwner {
@@ -110,21 +145,34 @@ TEST_F(ExtensionsTest, ALineIsVisibleOnlyInFrontOfTheCamera) {
     EXPECT_TRUE(KRendererExtensions::IsVisibleFrom(line, camera));
 }
 
-TEST_F(ExtensionsTest, APictureFitsItsParentAlsoOnItsSide) {
-    LoadObject(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Frame", "components": [{"type": "RectTransform", "size": [100, 400]}], "children": [
-            {"name": "Picture", "components": [{"type": "RectTransform"},
-                {"type": "RawImage", "texture": {"type": "Texture", "size": [20, 10]}}]}]}]})");
-    const auto picture = Find<RawImage>("Canvas/Frame/Picture");
-    const auto fit = [&] {
-        return KUIExtension::SizeToParent(picture, Find<RectTransform>("Canvas/Frame"),
-                                          picture->GetComponent<RectTransform>(), 0.5f);
-    };
-    EXPECT_EQ(fit(), Vector2(50, 25));
-    picture->GetTransform()->SetLocalEulerAngles({0, 0, -90});
-    EXPECT_EQ(fit(), Vector2(100, 50));
-    picture->texture = nullptr;
-    EXPECT_EQ(fit(), Vector2());
+TEST_F(ExtensionsTest, APictureFitsItsParentAlsoOnItsSideAndWhenItStretches) {
+    for (const auto& [anchor, side] : {std::pair("Center", -90), {"Fill", 270}}) {
+        const auto frame = LoadObject(fmt::format(
+            R"({{"name": "Frame", "components": [{{"type": "RectTransform", "size": [100, 400]}}],
+                "children": [{{"name": "Picture", "components": [
+                    {{"type": "RectTransform", "anchor": "{}"}},
+                    {{"type": "RawImage", "texture": {{"type": "Texture", "size": [20, 10]}}}}]}}]}})",
+            anchor));
+        const auto picture = frame->GetTransform()->Find("Picture")->GetComponent<RawImage>();
+        const auto fit = [&] {
+            return KUIExtension::SizeToParent(picture, frame->GetComponent<RectTransform>(),
+                                              picture->GetComponent<RectTransform>(), 0.5f);
+        };
+        EXPECT_EQ(fit(), Vector2(50, 25)) << anchor;
+        picture->GetTransform()->SetLocalEulerAngles({0, 0, static_cast<float>(side)});
+        EXPECT_EQ(fit(), Vector2(100, 50)) << anchor;
+        picture->texture = nullptr;
+        EXPECT_EQ(fit(), Vector2()) << anchor;
+    }
+}
+
+TEST_F(ExtensionsTest, APointLandsOnTheCanvasWhereTheCameraShowsIt) {
+    const auto camera = CreateGameObject("Eye")->AddComponent<Camera>();
+    const auto canvas = CreateGameObject("Interface")->AddComponent<Canvas>();
+    const auto target = CreateGameObject("Target")->GetTransform();
+    target->SetPosition(camera->ViewportPointToRay({0.75f, 0.25f}).GetPoint(10));
+    EXPECT_THAT(KUIExtension::GetWorldToCanvasPoint(canvas, camera, target),
+                IsNear(Vector3(canvas->Size() * Vector2(0.25f, -0.25f), 0), 0.01f));
 }
 
 TEST_F(ExtensionsTest, AHomingBodyTurnsRoundAndReachesItsTarget) {
