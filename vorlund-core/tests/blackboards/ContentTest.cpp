@@ -39,6 +39,18 @@ TEST_F(BlackboardTest, AGlobalBlackboardTakesItsOverridesInOrderAndSharesItsVari
     EXPECT_EQ(Key("Charge")->Get(local)->Value(), 6);
 }
 
+TEST_F(BlackboardTest, AGlobalBlackboardRegistersOnceAndItsEndRemovesItsKeyForAll) {
+    LoadObjects(R"([
+        {"name": "Late", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
+        {"name": "Early", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_globalAtAwake": true,
+            "_blackboardKey": "@keys/Level"}]}])");
+    EXPECT_EQ(GlobalBlackboardKeeper::Get("Level")->Name(), "Early");
+    Step();
+    EXPECT_EQ(GlobalBlackboardKeeper::Get("Level")->Name(), "Late");
+    DestroyImmediate(Find("Early"));
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
+}
+
 TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     AddContent("templates/test.json", R"([
         {"name": "Base", "children": [{"name": "Bulb"}], "components": [
