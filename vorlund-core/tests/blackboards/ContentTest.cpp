@@ -62,6 +62,18 @@ TEST_F(BlackboardTest, TheKeeperFindsTheLastOfAKeyOrAnIdAndRemovesWhateverItHold
     EXPECT_EQ(GlobalBlackboardKeeper::GetVariable(alias, Key("Charge"))->Value(), 1);
 }
 
+TEST_F(BlackboardTest, AGlobalBlackboardRegistersOnceAndItsEndRemovesItsKeyForAll) {
+    LoadObjects(R"([
+        {"name": "Late", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
+        {"name": "Early", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_globalAtAwake": true,
+            "_blackboardKey": "@keys/Level"}]}])");
+    EXPECT_EQ(GlobalBlackboardKeeper::Get("Level")->Name(), "Early");
+    Step();
+    EXPECT_EQ(GlobalBlackboardKeeper::Get("Level")->Name(), "Late");
+    DestroyImmediate(Find("Early"));
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
+}
+
 TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     AddContent("templates/test.json", R"([
         {"name": "Base", "children": [{"name": "Bulb"}], "components": [

@@ -1,4 +1,5 @@
 #include "vorlund-core/tests/blackboards/BlackboardTest.h"
+#include "vorlund-core/variables/MonoKeyProvider.h"
 #include "vorlund-core/variables/VariablePseudo.h"
 
 namespace QZ::Vorlund::Core {
@@ -54,6 +55,32 @@ TEST_F(BlackboardTest, AVariableMadeFromAnIdIsReachedOnlyThroughThatId) {
     }
 }
 
+/// A key that is a component, not an asset.
+class HealthKey : public MonoKeyProvider {
+public:
+    std::string VariableID() const override { return "Health"; }
+    Type ValueType() const override { return TypeOf<float>(); }
+};
+
+class KeyComponentTest : public BlackboardTest {
+protected:
+    KeyComponentTest() { types.Add<HealthKey>(); }
+};
+
+TEST_F(KeyComponentTest, AKeyComponentIsHeldUnderAPseudoKeyOfItsId) {
+    for (const char* json : {Edited, Coded}) {
+        const auto board = Board(json);
+        const KeyRef health = board->GetGameObject()->AddComponent<HealthKey>();
+        board->CreateAdd(health);
+        EXPECT_FALSE(board->HasKey(health));
+        board->SetValueOrCreateNewAndSet(health, Any(5.0f));
+        EXPECT_EQ(board->StringKeyDictionary().At("Health")->BoxedValue(), Any(5.0f));
+        EXPECT_EQ(board->Variables().size(), 2u);
+        EXPECT_FALSE(board->Get<float>("Health"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Type mismatched")));
+    }
+}
+
 TEST_F(BlackboardTest, ACopyOutlivesTheOriginalsPseudoKeys) {
     const auto original = Board(Edited);
     original->CreateAdd("Tint", TypeOf<Color>(), {});
@@ -101,6 +128,11 @@ TEST_F(BlackboardTest, AnEditedBlackboardRemovesAndRefusesForeignVariables) {
     board->Remove(Key("Charge"));
     board->CreateAdd(Key("Twin"));
     EXPECT_TRUE(board->HasKey(Key("Twin")));
+
+    board.As<VariableBlackboard>()->ClearAll();
+    EXPECT_THAT(board->Variables(), IsEmpty());
+    board->CreateAdd(Key("Charge"));
+    EXPECT_TRUE(board->HasKey(Key("Charge")));
 }
 
 }  // namespace

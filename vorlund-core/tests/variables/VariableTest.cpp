@@ -61,6 +61,17 @@ TEST_F(VariableTest, TheUntypedEventFollowsTheTypedOneAndNeedsIt) {
     EXPECT_THAT(heard, ElementsAre("lock", "6", "untyped", "5", "untyped"));
 }
 
+TEST_F(VariableTest, AFailingListenerEndsTheRaiseAfterTheValueIsStored) {
+    const Var<float> variable = MakeShared<FloatVariable>();
+    std::vector<std::string> heard;
+    variable->onVariableValueChanged().Add([](float) { throw std::runtime_error("refused"); });
+    variable->onVariableValueChanged().Add([&] { heard.push_back("typed"); });
+    variable->onVariableChanged().Add([&] { heard.push_back("untyped"); });
+    EXPECT_THROW(variable->SetValue(2), std::runtime_error);
+    EXPECT_EQ(variable->Value(), 2);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(VariableTest, AListenerMayLetGoOfTheLastOwner) {
     Var<int> variable = MakeShared<IntVariable>();
     Any heard;
