@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 
 # These are used through the compiler's own search paths, so that a cross build finds its own.
 add_library(vorlund-backends INTERFACE)
-target_include_directories(vorlund-backends SYSTEM INTERFACE /usr/include/bullet)
+target_include_directories(vorlund-backends SYSTEM INTERFACE ${CMAKE_SYSROOT}/usr/include/bullet)
 target_link_libraries(vorlund-backends INTERFACE
   BulletDynamics BulletCollision LinearMath
   Recast Detour DetourCrowd

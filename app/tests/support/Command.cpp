@@ -11,9 +11,16 @@ namespace QZ::App {
 namespace {
 
 CommandResult Run(const std::string& script, const std::string& wrapper) {
-    const auto game =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("zyrelstorm");
+    auto game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zyrelstorm");
     const TemporaryFolder folder;
+#ifdef VORLUND_EMULATOR
+    // A program built for another machine runs under the emulator that runs these tests.
+    folder.Write("zyrelstorm",
+                 fmt::format("exec {} '{}' \"$@\"\n", VORLUND_EMULATOR, game.string()));
+    game = std::filesystem::path(folder.Path()) / "zyrelstorm";
+    std::filesystem::permissions(game, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+#endif
     folder.Write("script", fmt::format("game='{}'\n{}\n", game.string(), script));
     const int status = std::system(
         fmt::format("{0} sh '{1}/script' >'{1}/output' 2>&1", wrapper, folder.Path()).c_str());
