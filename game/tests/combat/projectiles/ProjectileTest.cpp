@@ -67,9 +67,16 @@ TEST_F(ProjectileTest, TheFiringFlagPausesTheWaitAndAsATriggerGivesOneShot) {
 }
 
 struct Limit {
+    const char* name;
     const char* fields;
     float endsAt;
+
+    /// Names the case in test listings, in place of its bytes.
+    friend void PrintTo(const Limit& limit, std::ostream* out) { *out << limit.name; }
 };
+std::string NameOf(const testing::TestParamInfo<Limit>& info) {
+    return info.param.name;
+}
 class ProjectileLimitTest : public ProjectileTest, public testing::WithParamInterface<Limit> {};
 
 TEST_P(ProjectileLimitTest, EndsTheFlight) {
@@ -83,11 +90,15 @@ TEST_P(ProjectileLimitTest, EndsTheFlight) {
 INSTANTIATE_TEST_SUITE_P(
     Each, ProjectileLimitTest,
     testing::Values(
-        Limit{R"("_maxDistanceTraveled": 20)", 20}, Limit{R"("_maxTimeTraveled": 0.75)", 18},
-        Limit{R"("_maxActorHitTraveled": 2)", 10.5f}, Limit{R"("_maxAnyHitTraveled": 2)", 5.5f},
+        Limit{"Distance", R"("_maxDistanceTraveled": 20)", 20},
+        Limit{"Time", R"("_maxTimeTraveled": 0.75)", 18},
+        Limit{"ActorHits", R"("_maxActorHitTraveled": 2)", 10.5f},
+        Limit{"AnyHits", R"("_maxAnyHitTraveled": 2)", 5.5f},
         Limit{
+            "TimeAtAModifiedSpeed",
             R"("_maxTimeTraveled": 1, "_baseMoveSpeed": 5, "_speedModifierCVK": "@keys/MoveSpeed")",
-            10}));
+            10}),
+    NameOf);
 
 TEST_F(ProjectileTest, AShotSparesItsOwnersAndLendsItsCollidersOnlyInFlight) {
     const Ref<Actor> shot =
@@ -171,11 +182,14 @@ TEST_P(StateProjectileTest, FliesAtItsLaunchersSpeedAndExplodesWithItsLoad) {
 INSTANTIATE_TEST_SUITE_P(
     Each, StateProjectileTest,
     testing::Values(
-        Limit{R"({"type": "ProjectileTimeReturnState", "_timer": 1})", 9},
-        Limit{R"({"type": "ProjectileDistanceTravelReturnState", "_distanceToReturn": 15})", 15},
+        Limit{"Time", R"({"type": "ProjectileTimeReturnState", "_timer": 1})", 9},
+        Limit{"Distance",
+              R"({"type": "ProjectileDistanceTravelReturnState", "_distanceToReturn": 15})", 15},
         Limit{
+            "Hit",
             R"({"type": "ProjectileHitReturnState", "_triggerDetector": "#Shell", "_triggerTag": "Enemy"})",
-            10}));
+            10}),
+    NameOf);
 
 }  // namespace
 
