@@ -1,5 +1,6 @@
 #include "game/combat/explosions/ExplosionStates.h"
 #include "game/combat/projectiles/LauncherComponents.h"
+#include "game/combat/projectiles/ProjectileStates.h"
 #include "game/combat/projectiles/SimpleProjectileActor.h"
 #include "game/tests/combat/ArenaTest.h"
 
@@ -70,6 +71,8 @@ struct Limit {
     const char* name;
     const char* fields;
     float endsAt;
+    /// Further children of a built projectile's flying state.
+    const char* children = "";
 
     /// Names the case in test listings, in place of its bytes.
     friend void PrintTo(const Limit& limit, std::ostream* out) { *out << limit.name; }
@@ -115,6 +118,18 @@ TEST_F(ProjectileTest, AShotSparesItsOwnersAndLendsItsCollidersOnlyInFlight) {
     EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
 }
 
+TEST_F(ProjectileTest, AShotAffectsAndCountsOnlyTheActorsThatItsTagsAllow) {
+    std::string ally = Dummy("Ally", {10, 0, 5});
+    ally.replace(ally.find(R"(["Enemy"])"), 9, R"(["Enemy", "Ally"])");
+    const Ref<Actor> shot = Fire(
+        R"("_requiredTags": ["Ally"], "_tagValidationMode": "MustNotContainAny", "_maxActorHitTraveled": 1)",
+        ally + Dummy("Foe", {10, 0, 12}));
+    ASSERT_TRUE(RunUntil([&] { return !shot->IsRunning(); }));
+    EXPECT_NEAR(shot->GetTransform()->Position().z, 10.5f, 0.8);
+    EXPECT_EQ(Charge("Ally")->Value(), 100);
+    EXPECT_EQ(Charge("Foe")->Value(), 88);
+}
+
 TEST_F(ProjectileTest, AShotThatOutlivesItsLauncherStillHits) {
     Fire("", Dummy("Target", {10, 0, 12}));
     Destroy(Find("Launcher"));
@@ -123,12 +138,15 @@ TEST_F(ProjectileTest, AShotThatOutlivesItsLauncherStillHits) {
     EXPECT_EQ(InUse("@test/Shot"), 0);
 }
 
-/// A projectile that is built from states, under the launcher that loads it.
-class StateProjectileTest : public ProjectileLimitTest {};
+/// A projectile that is built from states, and the launchers that load it.
+class ShellTest : public ProjectileTest {
+protected:
+    ShellTest() { AddKeys("IVariableBlackboardCVK", R"("Source")"); }
 
-TEST_P(StateProjectileTest, FliesAtItsLaunchersSpeedAndExplodesWithItsLoad) {
-    AddKeys("IVariableBlackboardCVK", R"("Source")");
-    AddContent("test/shell.json", R"({"name": "Shell", "components": [
+    /// "@test/Shell" flies by force as fast as its variable says, explodes when it stops, and
+    /// runs these further components and children in flight.
+    void AddShell(const std::string& flight, const std::string& children) {
+        AddContent("test/shell.json", R"({"name": "Shell", "components": [
         {"type": "FSMActor", "_actorBlackboard": "#self", "_blackboardInjector": "#self", "_initializeKey": "@keys/Initialize",
          "_initializeState": "#self:ProjectileInitialize", "_inactiveState": "#self:ProjectileInactive",
          "_beginningState": "#self:ProjectileBeginning", "_activeState": "#Flight", "_stoppingState": "#self:ProjectileStopping"},
@@ -146,21 +164,37 @@ TEST_P(StateProjectileTest, FliesAtItsLaunchersSpeedAndExplodesWithItsLoad) {
         "children": [{"name": "Flight", "extends": "@templates/States", "components": [
             {"type": "ProjectileMovementState", "_launcherBlackboardCVK": "@test/Source", "_moveSpeedCVK": "@keys/MoveSpeed",
              "_rigidbodyCVK": "@keys/MainRigidbody"},)" +
-                                      std::string(GetParam().fields) + "]}]}");
-    Load(Dummy("Target", {10, 0, 12}) +
-         R"({"name": "Mortar", "position": [10, 1, 0], "components": [
+                                          flight + R"(], "children": [)" + children + "]}]}");
+    }
+    /// Shoots a shell from (10, 1, 0) along z every 0.1 s; each costs 4 of its 7 of ammunition.
+    /// `launcher` gives the type of its launching component and that class's own fields.
+    static std::string Mortar(const std::string& launcher) {
+        return R"({"name": "Mortar", "position": [10, 1, 0], "components": [
         {"type": "ProjectileLauncherActorBlackboard", "PoolModelCVK": "@keys/Pool", "LaunchPointCVK": "@keys/LaunchPoint", "LaunchPoint": "#self",
          "ShockChargeCVK": "@keys/ShockCharge", "ShockCharge": 7, "PerShotDurationCVK": "@keys/PerShotDuration", "PerShotDuration": 0.1,
          "LaunchedPrefabCVK": "@keys/LaunchedPrefab", "LaunchedPrefab": "@test/Shell"},
         {"type": "VariableBlackboardInjector", "_context": "#Level/LevelServices", "_baseVariableBlackboard": "#self", "_injectedVariableKeys": ["@keys/Pool"]},
         {"type": "GameModeVBInjector", "_injector": "#self"},
-        {"type": "LauncherBehaviour", "_variableBlackboard": "#self", "_variableBlackboardCVK": "@test/Source", "_poolModelCVK": "@keys/Pool",
-         "_launchPointCVK": "@keys/LaunchPoint", "_ammoCVK": "@keys/ShockCharge", "_ammoUsageRatePerShot": 4,
-         "_perShotWaitDurationCVK": "@keys/PerShotDuration", "_launchedPrefabCVK": "@keys/LaunchedPrefab",
-         "_moveSpeedCVK": "@keys/MoveSpeed", "_moveSpeed": 10, "_loadedCVK": "@keys/ReleasedEnergy", "_loadedValue": 25}]})");
+        {"_poolModelCVK": "@keys/Pool", "_launchPointCVK": "@keys/LaunchPoint", "_ammoCVK": "@keys/ShockCharge", "_ammoUsageRatePerShot": 4,
+         "_perShotWaitDurationCVK": "@keys/PerShotDuration", "_launchedPrefabCVK": "@keys/LaunchedPrefab", )" +
+               launcher + "}]}";
+    }
+    Ref<BaseVariableBlackboard> MortarVariables() { return Find<BaseVariableBlackboard>("Mortar"); }
+};
+
+class StateProjectileTest : public ShellTest, public testing::WithParamInterface<Limit> {};
+
+TEST_P(StateProjectileTest, FliesAtItsLaunchersSpeedAndExplodesWithItsLoad) {
+    AddShell(GetParam().fields, GetParam().children);
+    // A post of another tag stands in the way.
+    Load(
+        Dummy("Target", {10, 0, 12}) +
+        R"({"name": "Post", "position": [10, 0, 6], "components": [{"type": "BoxCollider", "size": [1, 3, 0.4], "center": [0, 1.5, 0]}]},)" +
+        Mortar(
+            R"("type": "LauncherBehaviour", "_variableBlackboard": "#self", "_variableBlackboardCVK": "@test/Source",
+         "_moveSpeedCVK": "@keys/MoveSpeed", "_moveSpeed": 10, "_loadedCVK": "@keys/ReleasedEnergy", "_loadedValue": 25)"));
     const auto mortar = Find<LauncherBehaviour>("Mortar");
-    const auto ammo =
-        Content<floatCVK>("@keys/ShockCharge")->Get(Find<BaseVariableBlackboard>("Mortar"));
+    const auto ammo = Content<floatCVK>("@keys/ShockCharge")->Get(MortarVariables());
     mortar->Initialize();
     mortar->Begin();
     RunFor(0.06f);
@@ -188,8 +222,33 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{
             "Hit",
             R"({"type": "ProjectileHitReturnState", "_triggerDetector": "#Shell", "_triggerTag": "Enemy"})",
-            10}),
+            10},
+        // A state that finishes hands the flight on.
+        Limit{
+            "TimeThenDistance",
+            R"({"type": "StateMachineComponent", "_actorStateMachine": {"InitialState": "#coasting",
+                 "Bindings": [{"FromState": "#coasting", "ToState": "#closing"}]}})",
+            9, R"({"name": "Legs", "components": [
+                 {"type": "ProjectileTimeReturnState", "id": "coasting", "_timer": 0.5, "_stopMode": "Finish"},
+                 {"type": "ProjectileDistanceTravelReturnState", "id": "closing", "_distanceToReturn": 5}]})"}),
     NameOf);
+
+TEST_F(ShellTest, AComponentLauncherHandsOnlyItsBlackboardToEachShellWhichIsItsOwnOwner) {
+    AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1})", "");
+    Load(Mortar(
+        R"("type": "ProjectileLauncherComponent", "_launcherBlackboard": "#self", "_launcherBlackboardCVK": "@test/Source")"));
+    const auto mortar = Find<ProjectileLauncherComponent>("Mortar");
+    mortar->Initialize();
+    mortar->Begin();
+    ASSERT_TRUE(RunUntil([&] { return InUse("@test/Shell") == 1; }));
+    const Ref<Actor> shell =
+        FindComponent<ProjectileStopping>()->GetGameObject()->GetComponent<Actor>();
+    EXPECT_EQ(shell->OwnerActor(), shell);
+    EXPECT_EQ(Variable<Ref<IVariableBlackboard>>(shell, "Source")->Value(), MortarVariables());
+    EXPECT_EQ(Variable<float>(shell, "ReleasedEnergy")->Value(), 0) << "nor loads it";
+    ASSERT_TRUE(RunUntil([&] { return InUse("@templates/Explosion") == 1; }));
+    EXPECT_EQ(InUse("@test/Shell"), 0);
+}
 
 }  // namespace
 
