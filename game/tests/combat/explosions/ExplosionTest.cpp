@@ -17,7 +17,8 @@ class ExplosionTest : public ArenaTest {
 protected:
     /// Begins a "Bomb" at (10, 0, 0) with a state of that class, and with these further fields.
     Ref<Actor> Arm(const std::string& state, const std::string& fields,
-                   const std::string& renderer = "MeshRenderer") {
+                   const std::string& renderer = "MeshRenderer",
+                   const std::string& explosion = "@templates/Explosion") {
         AddContent(
             "test/clip.json",
             R"({"type": "ClipTransition", "name": "Swell", "clip": {"type": "AnimationClip", "events": [[0.5, "End"]], "length": 1}})");
@@ -28,7 +29,9 @@ protected:
                 R"("@keys/Pool": null, "@keys/ReleasedEnergy": 30, "@keys/CharacterRenderer": "#self", "@keys/ShouldDie": true,
                "@keys/ShockCharge": 0, "@keys/ShockChargeMax": 5, "@keys/MoveTransform": "#Size", "@keys/Kinemix": "#self")",
                 R"({"type": "AnimationEventDispatcherState", "_kinemixCVK": "@keys/Kinemix"},
-               {"_explosionPrefab": "@templates/Explosion", "_modelGameObjectPoolCVK": "@keys/Pool", "_explosionScaleCVK": "@keys/ExplosionScale",
+               {"_explosionPrefab": ")" +
+                    explosion +
+                    R"(", "_modelGameObjectPoolCVK": "@keys/Pool", "_explosionScaleCVK": "@keys/ExplosionScale",
                 "_explosionActorBlackboardKey": "@keys/ExplodingActor", "type": ")" +
                     state + "\"" + fields + "}",
                 R"({"type": "KinemixComponent"}, {"type": ")" + renderer + "\"}",
@@ -69,6 +72,27 @@ TEST_F(ExplosionTest, ItTakesTheDefinersScaleAndNoSurfaceOfTheWrongKind) {
     EXPECT_FLOAT_EQ(Explosion()->LocalScale().y, 2 * std::sqrt(3.0f));
     EXPECT_FALSE(Explosion()->Find("Fire/Sparks")->GetComponent<ParticleSystem>()->shape.renderer);
 }
+
+class CharacterExplosionTest : public ExplosionTest,
+                               public testing::WithParamInterface<const char*> {};
+
+TEST_P(CharacterExplosionTest, TakesTheSurfaceOnlyOfASkinnedRenderer) {
+    AddContent("test/splat.json", R"({"name": "Splat", "extends": "@templates/Explosion",
+        "overrides": {"#self:FSMActor": {"_beginningState": "#character"}},
+        "components": [{"type": "CharacterExplosionBeginning", "id": "character", "_rendererCVK": "@keys/CharacterRenderer",
+            "_releasedEnergyPoolCVK": "@keys/ReleasedEnergy", "_explodingActorBlackboardCVK": "@keys/ExplodingActor",
+            "_mainParticle": "#Fire", "_allParticles": ["#Sparks"]}]})");
+    Arm("OnEnterExplosionState", "", GetParam(), "@test/Splat");
+    const Ref<Renderer> renderer = Find<Renderer>("Bomb");
+    EXPECT_EQ(Explosion()->Find("Fire/Sparks")->GetComponent<ParticleSystem>()->shape.renderer,
+              renderer.As<SkinnedMeshRenderer>());
+    EXPECT_TRUE(Explosion()->Find("Fire")->GetComponent<ParticleSystem>()->IsPlaying());
+    RunFor(0.5f);
+    EXPECT_EQ(Charge("Near")->Value(), 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CharacterExplosionTest,
+                         testing::Values("SkinnedMeshRenderer", "MeshRenderer"));
 
 TEST_F(ExplosionTest, AFlagSetsOneOffEachTimeThatItTurnsTrue) {
     const Ref<Actor> bomb = Arm("OnBoolExplosionState", R"(, "_shouldDieCVK": "@keys/ShouldDie")");
