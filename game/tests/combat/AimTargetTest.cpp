@@ -60,6 +60,30 @@ TEST_F(AimTargetTest, ItAimsAtAPartThatTheTargetHasAndLeadsOneWithABody) {
     EXPECT_THAT(Aim(), IsNear({5, 1, 0}));
 }
 
+TEST_F(AimTargetTest, AProjectilesTemplateGivesTheSpeedAndTheFallToLeadBy) {
+    AddKeys("floatCVK", R"("Speed", "Fall")");
+    AddKeys("GameObjectCVK", R"("Projectile")");
+    AddContent(
+        "test/shot.json",
+        R"({"name": "Shot", "components": [{"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {"@test/Speed": 20, "@test/Fall": 10}}]})");
+    // Beside the gunner whose own values are those.
+    const Ref<Actor> twin = Begin(
+        R"("name": "Twin", "rotation": [0, 90, 0],)" +
+        Rig(R"("@test/Body": "#self", "@test/Target": null, "@test/Muzzle": "#self", "@test/Aim": "#Aim", "@test/Projectile": "@test/Shot")",
+            R"({"type": "AimTargetMockState", "_rigidbodyOnSelfCVK": "@test/Body", "_targetActorCVK": "@test/Target",
+                "_projectileStartPointCVK": "@test/Muzzle", "_aimPointTransformCVK": "@test/Aim",
+                "_targetableTransformsOnTargetCVKList": ["@test/Head"], "_rigidbodyOnTargetCVK": "@test/Body",
+                "_projectilePrefabCVK": "@test/Projectile", "_launchVelocityCVK": "@test/Speed", "_gravityCVK": "@test/Fall",
+                "_launchVelocityDefault": 5, "_gravityDefault": 40})",
+            Floating, R"({"name": "Aim"})"));
+    const Ref<Actor> target = Target(R"("@test/Head": "#Head", "@test/Body": "#self")");
+    target->GetComponent<Rigidbody>()->SetVelocity({6, 0, 0});
+    Variable<Ref<Actor>>(twin, "Target")->SetValue(target);
+    const Vector3 led = Aim();
+    EXPECT_THAT(Find<Transform>("Twin/Aim")->Position(), IsNear(led));
+}
+
 }  // namespace
 
 }  // namespace QZ::Game
