@@ -38,7 +38,7 @@ Any SaveStore::Load(const std::string& key, const std::string& file, const Any& 
         }
         return value;
     } catch (const SerializationError& error) {
-        Open(file).damaged = true;
+        MarkDamaged(file);
         Log::Warning(fmt::format("{}: \"{}\" was not loaded: {}", file, key, error.what()));
         return fallback;
     }
@@ -46,6 +46,10 @@ Any SaveStore::Load(const std::string& key, const std::string& file, const Any& 
 
 bool SaveStore::KeyExists(const std::string& key, const std::string& file) {
     return Entries(file).Find(key);
+}
+
+void SaveStore::MarkDamaged(const std::string& file) {
+    Open(file).damaged = true;
 }
 
 void SaveStore::Batch(const Listener<>& saves) {

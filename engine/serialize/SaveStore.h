@@ -17,6 +17,9 @@ public:
     /// or an entry of another type. Engine objects come back by their position in `fallback`.
     Any Load(const std::string& key, const std::string& file, const Any& fallback);
     bool KeyExists(const std::string& key, const std::string& file);
+    /// For a caller that could not use an entry it loaded: like a file that cannot be read, the
+    /// file is kept as a copy before it is next replaced.
+    void MarkDamaged(const std::string& file);
 
     /// Commits what `saves` saves as one replacement of each file, or not at all if it throws.
     void Batch(const Listener<>& saves);

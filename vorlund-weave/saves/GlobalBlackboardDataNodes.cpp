@@ -38,16 +38,21 @@ void ReadGlobalBlackboardDataNode::Describe(TypeBuilder<ReadGlobalBlackboardData
 }
 
 void ReadGlobalBlackboardDataNode::Transfer(const Variables& variables, const std::string& file) {
+    SaveStore& store = Service<SaveStore>();
     for (const auto& [id, variable] : variables) {
+        bool stored = false;
         try {
             // Engine objects are not stored: they come back by position from the present value.
             ObjectList objects;
             std::string text;
             VSerialization::PlexoSerialize(variable->BoxedValue(), objects, text);
-            text = Service<SaveStore>().Load(id, file, Any(text)).As<std::string>();
+            stored = store.KeyExists(id, file);
+            text = store.Load(id, file, Any(text)).As<std::string>();
             variable->SetBoxedValue(
                 VSerialization::PlexoDeserialize(variable->ValueType(), objects, text));
         } catch (const std::exception& error) {
+            // The next write would lose the entry for good.
+            if (stored) store.MarkDamaged(file);
             Log::Error(fmt::format("Cannot restore {} from {}: {}", id, file, error.what()), this);
         }
     }

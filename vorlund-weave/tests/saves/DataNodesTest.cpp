@@ -66,13 +66,22 @@ TEST_F(DataNodesTest, WhatCannotBeReadIsLoggedAndSkipped) {
     ObjectList objects;
     const Any text(ObjectSerializer::Serialize("cap", objects).Dump());
     for (const char* id : {"Coins", "Hat"}) Service<SaveStore>().Save(id, text, "Player.save");
-    FileGraph(R"(["@k/Absent", "@k/Player"])").Send("read");
+    const std::string bytes = folder.Read("Player.save");
+    const GraphRig graph = FileGraph(R"(["@k/Absent", "@k/Player"])");
+    graph.Send("read");
 
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Absent"), HasSubstr("Coins from Player.save")));
     EXPECT_EQ(Player<int>("Coins")->Value(), 5);
     EXPECT_EQ(Player<std::string>("Hat")->Value(), "cap");
     EXPECT_EQ(TakeTrail(), "out");
+
+    // The file that held it is kept before it is replaced, once.
+    graph.Send("write");
+    graph.Send("write");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Absent"), HasSubstr("Absent")));
+    EXPECT_THAT(folder.Files(), ElementsAre("Player.save", "Player.save.damaged"));
+    EXPECT_EQ(folder.Read("Player.save.damaged"), bytes);
 }
 
 TEST_F(DataNodesTest, AGraphsOwnVariablesComeBackFromTheSharedFile) {
