@@ -149,6 +149,45 @@ TEST_F(CharacterMachinesTest, TheTargetIsTheAttackerOrElseTheNearestOfATargetabl
     EXPECT_FALSE(target());
 }
 
+TEST_F(CharacterMachinesTest, PassThroughStatesBeginAtOnceIntoInitializingAGroup) {
+    AddContent("states/test.json",
+               R"([{"type": "ImmediateInitializeState", "name": "Initialize"},
+                   {"type": "ImmediateBeginState", "name": "Begin"}])");
+    Declare("ActorGroupCVK", "actorGroup", R"("#Crowd")");
+    Declare("IScriptableObjectPoolCVK", "assets", R"("#self")");
+    const Ref<Actor> leader =
+        LoadObject(R"({"name": "Leader", "components": [{"type": "GeneralScriptableObjectPool"},
+            {"type": "FSMActor", "_actorBlackboard": "#self", "_scriptableObjectPoolCVK": "@test/assets",
+             "_initializeState": "@states/Initialize",
+             "_inactiveState": "Empty", "_beginningState": "@states/Begin", "_activeState": "#Gather",
+             "_stoppingState": "Immediate"},
+            {"type": "VariableBlackboard", "_dictionary": {)" +
+                   variables + R"(}}],
+            "children": [{"name": "Gather", "components": [)" +
+                   Bound("InitializeActorsOnEnterState", "actorGroup") + R"(]},
+                {"name": "Crowd", "components": [{"type": "ActorGroup", "_actorList": ["#A", "#B"]}]},
+                {"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
+                {"name": "Stray", "components": [{"type": "MonoActor"}]}]})")
+            ->GetComponent<Actor>();
+    const auto initialized = [&] {
+        std::string names;
+        for (const char* name : {"A", "B", "Stray"}) {
+            if (Find<Actor>(name)->IsInitialized()) names += name;
+        }
+        return names;
+    };
+    leader->InitializeIfNot();
+    EXPECT_EQ(initialized(), "");
+    for (int round = 0; round < 2; ++round) {
+        leader->Begin();
+        EXPECT_TRUE(leader->IsRunning() && IsIn("Gather")) << "round " << round;
+        EXPECT_EQ(initialized(), "AB");
+        EXPECT_FALSE(Find<Actor>("A")->IsRunning());
+        leader->Stop();
+    }
+    EXPECT_FALSE(IsIn("Gather"));
+}
+
 }  // namespace
 
 }  // namespace QZ::Game

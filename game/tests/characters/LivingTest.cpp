@@ -102,6 +102,29 @@ TEST_F(LivingTest, AnOverchargeKillsAndAPardonWithinTheSecondRevives) {
     EXPECT_EQ(Presence(), 4);
 }
 
+using PlayerLivingTest = CharacterTest;
+
+TEST_F(PlayerLivingTest, DyingSwitchesOffTheBodyBeforeItPulsesItsFlag) {
+    Declare("boolCVK", "isBusyDying");
+    const Ref<Actor> player = LoadObject(R"({"name": "Player", "components": [
+            {"type": "FSMActor", "_actorBlackboard": "#self", "_movementTransform": "#Body",
+             "_initializeState": "Immediate", "_inactiveState": "Empty", "_beginningState": "Immediate",
+             "_activeState": "#Dying", "_stoppingState": "Immediate"},
+            {"type": "VariableBlackboard", "_dictionary": {)" +
+                                         variables + R"(}}],
+            "children": [{"name": "Body"}, {"name": "Dying", "components": [)" +
+                                         Bound("PlayerDying", "isBusyDying") + "]}]}")
+                                  ->GetComponent<Actor>();
+    player->InitializeIfNot();
+    std::vector<std::pair<bool, bool>> pulse;  // the flag, and whether the body was on
+    Variable<bool>(player, "isBusyDying")
+        ->onVariableValueChanged()
+        .Add({player, [&](bool busy) { pulse.emplace_back(busy, Find("Body")->ActiveSelf()); }});
+    player->Begin();
+    EXPECT_THAT(pulse, ElementsAre(std::pair(true, false), std::pair(false, false)));
+    EXPECT_TRUE(player->IsRunning() && Find("Player")->ActiveSelf());
+}
+
 }  // namespace
 
 }  // namespace QZ::Game
