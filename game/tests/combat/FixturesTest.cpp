@@ -1,20 +1,20 @@
 #include "game/combat/charged/Lamps.h"
-#include "game/tests/combat/StreetFightTest.h"
+#include "game/tests/combat/ArenaTest.h"
 #include "vorlund-core/actors/ActorGroup.h"
 
 namespace QZ::Game {
 
 namespace {
 
-using FixturesTest = StreetFightTest;
+using FixturesTest = ArenaTest;
 
 TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFallen) {
     // It spawns far more often than it reconsiders, and through two handlers.
-    LoadLevel(
+    LoadStreet(
         R"({"name": "Near", "extends": "@templates/Spawner", "position": [0, 0, 20], "rotation": [0, 180, 0], "overrides": {
             "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 1}, "#spawning": {"+_spawnHandlers": ["#handler"]}}},
         {"name": "Far", "extends": "@templates/Spawner", "position": [0, 0, 60], "rotation": [0, 180, 0]})");
-    const Ref<ActorGroup> group = Of<Ref<ActorGroup>>("Near", "SpawnGroup")->Value();
+    const Ref<ActorGroup> group = VariableOf<Ref<ActorGroup>>("Near", "SpawnGroup")->Value();
     int most = 0;
     Tracked scope;
     group->onActorCountChanged.Add(&scope, [&] { most = std::max(most, group->Count()); });
@@ -34,11 +34,11 @@ TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFal
     EXPECT_GT(Variable<float>(first, "ShockCharge")->Value(), 0);
     EXPECT_TRUE(first->IsRunning());
     EXPECT_EQ(most, 3);
-    EXPECT_EQ(Of<Ref<ActorGroup>>("Far", "SpawnGroup")->Value()->Count(), 0);
+    EXPECT_EQ(VariableOf<Ref<ActorGroup>>("Far", "SpawnGroup")->Value()->Count(), 0);
 }
 
 TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {
-    LoadLevel(R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
+    LoadStreet(R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
         {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Pool": {"import": true}}},
         {"type": "VariableBlackboardImporter", "_variableBlackboard": "#own"},
         {"type": "VariableBlackboard", "id": "presets", "_dictionary": {"@keys/MoveSpeed": 7}},
@@ -54,9 +54,9 @@ TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {
 }
 
 TEST_F(FixturesTest, AFullSwitchLightsItsLampsOneByOneAndAnEmptiedOneDimsThemFromTheBack) {
-    LoadLevel(R"({"name": "Switch", "extends": "@templates/LampSwitch", "position": [4, 0, 10]})");
+    LoadStreet(R"({"name": "Switch", "extends": "@templates/LampSwitch", "position": [4, 0, 10]})");
     const auto patternsAfter = [&](float charge) {
-        Of<float>("Switch", "ShockCharge")->SetValue(charge);
+        VariableOf<float>("Switch", "ShockCharge")->SetValue(charge);
         std::vector<std::string> patterns;
         for (int frame = 0; frame < 120; ++frame, Step()) {
             std::string lit;
@@ -74,11 +74,11 @@ TEST_F(FixturesTest, AFullSwitchLightsItsLampsOneByOneAndAnEmptiedOneDimsThemFro
 }
 
 TEST_F(FixturesTest, AnEnergyDoorShocksTheHeroUntilBothOfItsCapacitorsAreDrained) {
-    LoadLevel(R"({"name": "First", "extends": "@templates/EnergyDoor", "position": [0, 0, 8]},
+    LoadStreet(R"({"name": "First", "extends": "@templates/EnergyDoor", "position": [0, 0, 8]},
                  {"name": "Second", "extends": "@templates/EnergyDoor", "position": [0, 0, 16]})");
     for (const char* drained :
          {"First/LeftCapacitor", "First/RightCapacitor", "Second/LeftCapacitor"})
-        Of<float>(drained, "ShockCharge")->SetValue(0);
+        VariableOf<float>(drained, "ShockCharge")->SetValue(0);
     RunFor(2);
     EXPECT_LT(Find<Transform>("First/Field")->LocalScale().y, 0.01f);
     EXPECT_GT(Find<Transform>("Second/Field")->LocalScale().y, 0.99f);

@@ -1,6 +1,6 @@
 
 #include "game/combat/melee/MoveExecutionMockState.h"
-#include "game/tests/combat/StreetFightTest.h"
+#include "game/tests/combat/ArenaTest.h"
 #include "vorlund-core/actors/variants/FSMActor.h"
 #include "vorlund-core/foundation/time/StaticUpdater.h"
 #include "vorlund-core/pooling/GameObjectPoolMemberBehaviour.h"
@@ -12,10 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class MeleeTest : public StreetFightTest {
+class MeleeTest : public ArenaTest {
 protected:
     void Meet(const std::string& overrides = "", const std::string& others = "") {
-        LoadLevel(
+        LoadStreet(
             R"({"name": "Foe", "extends": "@templates/WaitingWalker", "position": [0, 0, 6], "overrides": {)" +
             overrides + "}}" + others);
         execution = Find<MoveExecutionMockState>("Foe/Combo/Striking");
@@ -37,15 +37,16 @@ protected:
     }
     /// The lengths of the lists that an attack adds to.
     std::vector<std::size_t> ListenerCounts() {
-        const auto zone = Of<Ref<TriggerDetectorList>>("Foe", "HitZone")->Value(),
-                   reach = Of<Ref<TriggerDetectorList>>("Foe", "Reach")->Value();
-        std::vector counts{StaticUpdater::onUpdate().Count(),
-                           execution->onCanTransitionNextMoveRaised.Count(),
-                           Find<FSMActor>("Foe")->onUpdate().Count(),
-                           zone->onUniqueEnter.Count(),
-                           zone->onUniqueExit.Count(),
-                           reach->onUniqueEnter.Count(),
-                           Of<bool>("Foe", "NextAttackTrigger")->onVariableValueChanged().Count()};
+        const auto zone = VariableOf<Ref<TriggerDetectorList>>("Foe", "HitZone")->Value(),
+                   reach = VariableOf<Ref<TriggerDetectorList>>("Foe", "Reach")->Value();
+        std::vector counts{
+            StaticUpdater::onUpdate().Count(),
+            execution->onCanTransitionNextMoveRaised.Count(),
+            Find<FSMActor>("Foe")->onUpdate().Count(),
+            zone->onUniqueEnter.Count(),
+            zone->onUniqueExit.Count(),
+            reach->onUniqueEnter.Count(),
+            VariableOf<bool>("Foe", "NextAttackTrigger")->onVariableValueChanged().Count()};
         for (const Ref<GameObject>& move : std::span(moves).first(3))
             counts.push_back(Variable<bool>(move->GetComponent<Actor>(), "IsMoveFinished")
                                  ->onVariableValueChanged()
@@ -104,7 +105,7 @@ TEST_F(MeleeTest, ALongFightLeavesNoMoveOutAndNoListenerBehindEvenWhenDeathCutsI
 
     ASSERT_TRUE(RunUntilMoves(31));
     RunFor(0.2f);
-    Of<float>("Foe", "ShockCharge")->SetValue(0);
+    VariableOf<float>("Foe", "ShockCharge")->SetValue(0);
     RunFor(2);
     EXPECT_TRUE(AllMovesAreBack());
     EXPECT_EQ(health->Value(), 5000 - 10 * 30);
@@ -112,12 +113,12 @@ TEST_F(MeleeTest, ALongFightLeavesNoMoveOutAndNoListenerBehindEvenWhenDeathCutsI
 
 TEST_F(MeleeTest, ALateTriggerChainsAtOnceAndAMoveWithoutOneEndsTheAttack) {
     Meet(ByHand);
-    const Var<bool> trigger = Of<bool>("Foe", "NextAttackTrigger");
-    const Var<int> index = Of<int>("Foe", "CurrentMoveIndex");
+    const Var<bool> trigger = VariableOf<bool>("Foe", "NextAttackTrigger");
+    const Var<int> index = VariableOf<int>("Foe", "CurrentMoveIndex");
     RunFor(1);
     trigger->SetValue(true);
     RunFor(0.95f);
-    EXPECT_TRUE(Of<bool>("Foe", "CanReceiveNextAttack")->Value());
+    EXPECT_TRUE(VariableOf<bool>("Foe", "CanReceiveNextAttack")->Value());
     EXPECT_EQ(index->Value(), 0);
     trigger->SetValue(true);
     EXPECT_EQ(moves.size(), 2);

@@ -28,14 +28,20 @@ protected:
     }
     /// Loads an object with these members, and begins its actor.
     Ref<Actor> Begin(const std::string& members) {
-        const Ref<Actor> actor = LoadObject("{" + members + "}")->GetComponent<Actor>();
-        actor->InitializeIfNot();
-        actor->Begin();
-        return actor;
+        return Started(LoadObject("{" + members + "}")->GetComponent<Actor>());
     }
+    /// Initializes and begins the actor of that name.
+    Ref<Actor> Start(const std::string& name) { return Started(Find<Actor>(name)); }
     template <class T>
     static Var<T> Variable(const Ref<IActor>& actor, const std::string& id) {
         return actor->GetVariableBlackboard()->Get<T>(id);
+    }
+
+private:
+    static Ref<Actor> Started(const Ref<Actor>& actor) {
+        actor->InitializeIfNot();
+        actor->Begin();
+        return actor;
     }
 };
 

@@ -56,13 +56,6 @@ protected:
         gun = Find<Actor>("Shooter/Hand/Gun");
         Step(2);
     }
-    Ref<Actor> Start(const std::string& name) {
-        const Ref<Actor> actor = Find<Actor>(name);
-        actor->InitializeIfNot();
-        actor->Begin();
-        return actor;
-    }
-
     void Shoot(bool on) { Variable<bool>(shooter, "CanShoot")->SetValue(on); }
     void LookAt(Vector3 point) { Variable<Vector3>(shooter, "LookPoint")->SetValue(point); }
     void SetMode(const std::string& key) {
