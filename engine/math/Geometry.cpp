@@ -24,10 +24,6 @@ Bounds Bounds::Transformed(const Matrix4x4& matrix) const {
     return {matrix * Vector4(center, 1), reach};
 }
 
-Plane Plane::Through(Vector3 point, Vector3 normal) {
-    return {Normalized(normal), -Dot(Normalized(normal), point)};
-}
-
 std::optional<float> Plane::Raycast(const Ray& ray) const {
     const float approach = -Dot(normal, Normalized(ray.direction));
     if (glm::abs(approach) < 1e-6f) return {};

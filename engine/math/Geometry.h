@@ -47,8 +47,6 @@ struct Ray {
 
 /// The points whose `SignedDistance` is zero.
 struct Plane {
-    static Plane Through(Vector3 point, Vector3 normal);
-
     float SignedDistance(Vector3 point) const { return Dot(normal, point) + offset; }
     /// How far along the ray the plane is; nothing when it is parallel or behind.
     std::optional<float> Raycast(const Ray& ray) const;

@@ -30,14 +30,6 @@ Vector3 Random::InsideUnitSphere() {
     }
 }
 
-Vector3 Random::OnUnitSphere() {
-    for (;;) {
-        if (const Vector3 point = InsideUnitSphere(); SqrLength(point) > 0.01f) {
-            return Normalized(point);
-        }
-    }
-}
-
 /// A counter with an odd stride, scrambled by shifts and multiplications.
 std::uint32_t Random::Next() {
     std::uint64_t bits = _state += 0x9E3779B97F4A7C15u;

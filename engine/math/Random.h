@@ -19,7 +19,6 @@ public:
     int Range(int min, int max);
     Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();
-    Vector3 OnUnitSphere();
 
 private:
     std::uint32_t Next();

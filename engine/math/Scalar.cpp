@@ -21,10 +21,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
-
 float SmoothStep(float a, float b, float t) {
     t = Clamp01(t);
     return LerpUnclamped(a, b, t * t * (3 - 2 * t));
@@ -37,10 +33,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const float drift = (velocity + rate * offset) * deltaTime;
     velocity = (velocity - rate * drift) * decay;
     return target + (offset + drift) * decay;
-}
-
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
 int RoundToInt(float value) {

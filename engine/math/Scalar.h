@@ -33,11 +33,9 @@ float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float a, float b, float t);
 float SmoothStep(float a, float b, float t);
 /// One step of a critically damped spring that arrives in about `smoothTime`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-bool Approximately(float a, float b);
 /// Halves go to the even neighbour. All four saturate, and take NaN to 0.
 int RoundToInt(float value);
 int FloorToInt(float value);

@@ -2,7 +2,6 @@
 
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 
 namespace QZ::Vorlund::Engine {
 
@@ -18,10 +17,6 @@ void Collider::SetIsTrigger(bool isTrigger) {
     if (std::exchange(_isTrigger, isTrigger) == isTrigger || !IsActiveAndEnabled()) return;
     SetEnabled(false);
     SetEnabled(true);
-}
-
-Ref<Rigidbody> Collider::AttachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>();
 }
 
 Shape Collider::GetShape() const {

@@ -21,7 +21,6 @@ public:
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center) { Change(_center, center); }
     Ref<PhysicMaterial> Material() const { return _material; }
-    Ref<Rigidbody> AttachedRigidbody() const;
     /// The tag of its object.
     const std::string& Tag() const { return _gameObject->Tag(); }
 

@@ -33,8 +33,7 @@ public:
 
     /// A `Ref` or a `Shared`: a value that can be absent.
     bool IsReference() const { return Kind() == TypeKind::Ref || Kind() == TypeKind::Shared; }
-    /// These two look through a reference at the class that it points to.
-    bool IsEngineObject() const { return Pointee().Info().isObject; }
+    /// Looks through a reference at the class that it points to.
     bool IsAbstract() const { return Pointee().Info().isAbstract; }
     Type Pointee() const { return IsReference() ? Element() : *this; }
 

@@ -60,7 +60,6 @@ struct TypeInfo {
     std::size_t size = 0;
     bool isSigned = false;
     bool isAbstract = false;
-    bool isObject = false;
     bool isTracked = false;
 
     /// Null for polymorphic classes, which are never held as untyped values.

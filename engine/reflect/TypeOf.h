@@ -11,7 +11,6 @@
 namespace QZ::Vorlund::Engine {
 
 class Any;
-class Object;
 
 namespace Reflection {
 
@@ -56,7 +55,6 @@ constexpr TypeInfo Examine() {
         }
     } else if constexpr (std::is_polymorphic_v<T>) {
         info.isAbstract = std::is_abstract_v<T>;
-        info.isObject = std::is_base_of_v<Object, T>;
         info.isTracked = std::is_base_of_v<Tracked, T>;
         info.cast = &CastTo<T>;
         info.describe = &DescribeClass<T>;
