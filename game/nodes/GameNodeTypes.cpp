@@ -3,6 +3,7 @@
 #include "game/nodes/PanelNodes.h"
 #include "game/nodes/actors/ActorGroupNodes.h"
 #include "game/nodes/actors/ActorNodes.h"
+#include "game/nodes/actors/ActorStateNodes.h"
 #include "game/nodes/actors/GameObjectListNodes.h"
 #include "game/nodes/services/ProgressionTracking.h"
 #include "game/nodes/services/StartUpNodes.h"

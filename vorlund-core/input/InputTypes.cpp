@@ -5,6 +5,7 @@
 #include "vorlund-core/input/DragInput.h"
 #include "vorlund-core/input/InputGenerator.h"
 #include "vorlund-core/input/MobileJoystick.h"
+#include "vorlund-core/input/MobileJoystickDisplayer.h"
 #include "vorlund-core/input/SwipeInput.h"
 #include "vorlund-core/input/SwipeManager.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "vorlund-core/input/InputGenerator.h"
 #include "vorlund-core/variables/CustomVariableKey.h"
 
@@ -69,17 +68,5 @@ private:
 };
 
 class MobileJoystickCVK : public CustomVariableKey<Ref<MobileJoystick>> {};
-
-class MobileJoystickDisplayer : public Component {
-public:
-    static void Describe(TypeBuilder<MobileJoystickDisplayer> type);
-
-private:
-    void WhenStarted() override;
-    void WhilePointerTracked(const JoystickData& data);
-
-    Ref<MobileJoystick> displayedJoystick;
-    Ref<RectTransform> anchorTransform, stickTransform;
-};
 
 }  // namespace QZ::Vorlund::Core
