@@ -1,6 +1,8 @@
 #include "engine/object/Event.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace QZ::Vorlund::Engine {
 
@@ -12,14 +14,14 @@ EventBase& EventBase::operator=(const EventBase& other) {
     if (this == &other) return *this;
     Clear();
     if (other._list) {
-        for (const DelegateBase& listener : other._list->listeners) Append(listener);
+        for (const DelegateBase& listener : *other._list) Append(listener);
     }
     return *this;
 }
 
 std::size_t EventBase::Count() const {
     if (!_list) return 0;
-    return std::count_if(_list->first, _list->last,
+    return std::count_if(_list->begin(), _list->end(),
                          [](const DelegateBase& listener) { return static_cast<bool>(listener); });
 }
 
@@ -32,22 +34,28 @@ void EventBase::Clear() {
 
 void EventBase::Append(const DelegateBase& listener) {
     if (!listener) return;
-    List& list = Writable();
-    // An event that is never raised must not collect the dead either.
-    if (list.listeners.size() == list.listeners.capacity()) Tidy(&list);
-    list.listeners.push_back(listener);
-    Changed(list);
+    List* list = &Writable();
+    if (list->count == list->capacity) {
+        // An event that is never raised must not collect the dead either.
+        Tidy(list);
+        if (list->count == list->capacity) {
+            list = NewList(list->capacity * 2, list);
+            Clear();
+            _list = list;
+        }
+    }
+    new (list->end()) DelegateBase(listener);
+    ++list->count;
 }
 
 void EventBase::Append(void* receiver, const Tracked* target, std::uintptr_t word,
                        std::uintptr_t adjustment, DelegateBase::Thunk thunk) {
     const MethodBits method{word, adjustment};
     List* list = _list;
-    if (!list || list->walkers > 0 || list->listeners.size() == list->listeners.capacity())
-        [[unlikely]]
+    if (!list || list->walkers > 0 || list->count == list->capacity) [[unlikely]]
         return Append({receiver, target, method, thunk});
-    list->listeners.emplace_back(receiver, target, method, thunk);
-    ++list->last;
+    new (list->end()) DelegateBase(receiver, target, method, thunk);
+    ++list->count;
 }
 
 void EventBase::Erase(const DelegateBase& listener) {
@@ -61,44 +69,52 @@ void EventBase::Erase(const void* receiver, MethodBits method) {
 template <class Test>
 void EventBase::EraseLast(Test matches) {
     if (!_list) return;
-    for (const DelegateBase* at = _list->last; at != _list->first;) {
+    for (const DelegateBase* at = _list->end(); at != _list->begin();) {
         if (!matches(*--at)) continue;
-        if (at + 1 != _list->last || _list->walkers > 0) return EraseAt(at - _list->first);
-        _list->last = at;
-        return _list->listeners.pop_back();
+        if (at + 1 != _list->end() || _list->walkers > 0) return EraseAt(at - _list->begin());
+        --_list->count;
+        return std::destroy_at(_list->end());
     }
 }
 
 void EventBase::EraseAt(std::ptrdiff_t index) {
     List& list = Writable();
-    list.listeners.erase(list.listeners.begin() + index);
-    Changed(list);
+    std::move(list.begin() + index + 1, list.end(), list.begin() + index);
+    --list.count;
+    std::destroy_at(list.end());
 }
 
 EventBase::List& EventBase::Writable() {
     if (_list && _list->walkers == 0) return *_list;
-    auto* fresh = new List;
-    if (_list) {
-        fresh->listeners.reserve(_list->listeners.size() + 1);
-        fresh->listeners = _list->listeners;
-        Clear();
-    }
+    List* fresh = NewList(_list ? _list->count + 1 : 1, _list);
+    Clear();
     return *(_list = fresh);
+}
+
+EventBase::List* EventBase::NewList(std::uint32_t capacity, const List* copied) {
+    static_assert(sizeof(List) % alignof(DelegateBase) == 0, "the listeners follow the header");
+    void* block = ::operator new(sizeof(List) + capacity * sizeof(DelegateBase));
+    auto* list = new (block) List{.capacity = capacity};
+    if (copied) {
+        std::uninitialized_copy(copied->begin(), copied->end(), list->begin());
+        list->count = copied->count;
+    }
+    return list;
 }
 
 void EventBase::Tidy(List* list) {
     if (list->abandoned) {
-        delete list;
+        std::destroy(list->begin(), list->end());
+        list->~List();
+        ::operator delete(list);
         return;
     }
     list->untidy = false;
-    std::erase_if(list->listeners, [](const DelegateBase& listener) { return !listener; });
-    Changed(*list);
-}
-
-void EventBase::Changed(List& list) {
-    list.first = list.listeners.data();
-    list.last = list.first + list.listeners.size();
+    DelegateBase* kept = std::remove_if(list->begin(), list->end(),
+                                        [](const DelegateBase& listener) { return !listener; });
+    const auto removed = static_cast<std::uint32_t>(list->end() - kept);
+    list->count -= removed;
+    std::destroy(kept, kept + removed);
 }
 
 }  // namespace QZ::Vorlund::Engine

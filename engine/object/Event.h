@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/object/Delegate.h"
 
 namespace QZ::Vorlund::Engine {
@@ -19,18 +17,25 @@ public:
     /// How many listeners would hear a raise.
     std::size_t Count() const;
     bool HasListeners() const {
-        return _list && _list->first != _list->last && (*_list->first || Count() > 0);
+        return _list && _list->count > 0 && (*_list->begin() || Count() > 0);
     }
     void Clear();
 
 protected:
     using MethodBits = DelegateBase::MethodBits;
 
-    /// A raise walks the list in place; a change during a raise gives the event a new list.
+    /// A raise walks the list in place; a change during a raise gives the event a new list. The
+    /// listeners follow this header in the same block, so that a raise reaches them at once.
     struct List {
-        std::vector<DelegateBase> listeners;
-        const DelegateBase* first = nullptr;
-        const DelegateBase* last = nullptr;
+        DelegateBase* begin() { return reinterpret_cast<DelegateBase*>(this + 1); }
+        const DelegateBase* begin() const {
+            return reinterpret_cast<const DelegateBase*>(this + 1);
+        }
+        DelegateBase* end() { return begin() + count; }
+        const DelegateBase* end() const { return begin() + count; }
+
+        std::uint32_t count = 0;
+        std::uint32_t capacity = 0;
         std::uint32_t walkers = 0;
         bool untidy = false;
         bool abandoned = false;
@@ -60,12 +65,13 @@ protected:
 private:
     friend class Subscriptions;
 
+    /// The list, unless a raise is walking it: then a copy with room for one more.
     List& Writable();
     template <class Test>
     void EraseLast(Test matches);
     void EraseAt(std::ptrdiff_t index);
+    static List* NewList(std::uint32_t capacity, const List* copied);
     static void Tidy(List* list);
-    static void Changed(List& list);
 };
 
 /// Calls its listeners in the order they were added, as the list stood when the raise began.
@@ -95,7 +101,8 @@ public:
     void Raise(Args... args) const {
         if (!_list) return;
         const Walk walk(_list);
-        for (const DelegateBase *next = _list->first, *last = _list->last; next != last; ++next) {
+        for (const DelegateBase *next = _list->begin(), *last = _list->end(); next != last;
+             ++next) {
             if (*next) [[likely]] {
                 next->Call<void, Args...>(args...);
             } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/object/Event.h"
 
 namespace QZ::Vorlund::Engine {

@@ -57,6 +57,22 @@ TEST_F(EventTest, SurvivesTheEndOfItsListenersAndOfItselfDuringARaise) {
     EXPECT_EQ(Raise(), "b");
 }
 
+TEST_F(EventTest, KeepsItsOrderAsItGrowsDropsTheDeadAndLosesListenersInTheMiddle) {
+    std::vector<Shared<Ear>> ears;
+    for (char letter = 'c'; letter <= 'l'; ++letter) {
+        ears.push_back(MakeShared<Ear>(heard, letter));
+        event->Add(ears.back(), &Ear::Hear);
+    }
+    ears[1] = ears[4] = nullptr;
+    event->Remove(ears[6], &Ear::Hear);
+    event->Add(a, &Ear::Hear);
+    EXPECT_EQ(Raise(), "cefhjkla");
+    EXPECT_EQ(event->Count(), 8u);
+    ears[0] = nullptr;
+    for (int i = 0; i < 10; ++i) event->Add(b, &Ear::Hear);
+    EXPECT_EQ(Raise(), "efhjklabbbbbbbbbb");
+}
+
 TEST_F(EventTest, AnErrorEndsTheRaiseAndLeavesTheEventUsable) {
     const Listener<int> failing = [] { throw std::runtime_error("no"); };
     event->Add(failing);

@@ -102,12 +102,14 @@ void FSMActor::EachFrame() {
     onUpdate().Raise();
 }
 
+// Few actors are heard at these two moments, so the event is asked before the flag, which lies
+// elsewhere in the object.
 void FSMActor::EachPhysicsStep() {
-    if (_isInitialized) onFixedUpdate().Raise();
+    if (Event<>& event = onFixedUpdate(); event.HasListeners() && _isInitialized) event.Raise();
 }
 
 void FSMActor::EachLateFrame() {
-    if (_isInitialized) onLateUpdate().Raise();
+    if (Event<>& event = onLateUpdate(); event.HasListeners() && _isInitialized) event.Raise();
 }
 
 void AutoFSMActor::Describe(TypeBuilder<AutoFSMActor> type) {

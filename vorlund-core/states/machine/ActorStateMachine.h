@@ -77,11 +77,9 @@ private:
                          std::vector<TransitionInfo>& entries);
     static void StopEvaluating(std::vector<TransitionInfo>& entries);
 
-    // What a frame without a switch reads comes first.
+    // What a frame without a switch reads comes first, so that it takes few cache lines.
     StateRef _currentState;
     Exits* _currentExits = nullptr;
-    Exits _anyState;
-    std::vector<TransitionInfo> _anyStateTransitions, _currentStateTransitions;
     bool _isInitialized = false;
     bool _isRunning = false;
     bool _isBetweenStates = false;
@@ -89,6 +87,8 @@ private:
     bool _hasReportedCutOff = false;
     bool _finishRequested = false;
     int _depth = 0;
+    std::vector<TransitionInfo> _anyStateTransitions, _currentStateTransitions;
+    Exits _anyState;
 
     StateRef _currentAsNamed;
     StateRef _requestedState;
