@@ -35,27 +35,27 @@ void EventBase::Clear() {
 void EventBase::Append(const DelegateBase& listener) {
     if (!listener) return;
     List* list = &Writable();
-    if (list->count == list->capacity) {
+    if (list->last == list->limit) {
         // An event that is never raised must not collect the dead either.
         Tidy(list);
-        if (list->count == list->capacity) {
-            list = NewList(list->capacity * 2, list);
+        if (list->last == list->limit) {
+            list = NewList(2 * (list->limit - list->begin()), list);
             Clear();
             _list = list;
         }
     }
-    new (list->end()) DelegateBase(listener);
-    ++list->count;
+    new (list->last) DelegateBase(listener);
+    ++list->last;
 }
 
 void EventBase::Append(void* receiver, const Tracked* target, std::uintptr_t word,
                        std::uintptr_t adjustment, DelegateBase::Thunk thunk) {
     const MethodBits method{word, adjustment};
     List* list = _list;
-    if (!list || list->walkers > 0 || list->count == list->capacity) [[unlikely]]
+    if (!list || list->walkers > 0 || list->last == list->limit) [[unlikely]]
         return Append({receiver, target, method, thunk});
-    new (list->end()) DelegateBase(receiver, target, method, thunk);
-    ++list->count;
+    new (list->last) DelegateBase(receiver, target, method, thunk);
+    ++list->last;
 }
 
 void EventBase::Erase(const DelegateBase& listener) {
@@ -68,37 +68,38 @@ void EventBase::Erase(const void* receiver, MethodBits method) {
 
 template <class Test>
 void EventBase::EraseLast(Test matches) {
-    if (!_list) return;
-    for (const DelegateBase* at = _list->end(); at != _list->begin();) {
+    List* list = _list;
+    if (!list) return;
+    DelegateBase* const first = list->begin();
+    DelegateBase* const last = list->last;
+    for (DelegateBase* at = last; at != first;) {
         if (!matches(*--at)) continue;
-        if (at + 1 != _list->end() || _list->walkers > 0) return EraseAt(at - _list->begin());
-        --_list->count;
-        return std::destroy_at(_list->end());
+        if (at + 1 != last || list->walkers > 0) return EraseAt(at - first);
+        list->last = at;
+        return std::destroy_at(at);
     }
 }
 
 void EventBase::EraseAt(std::ptrdiff_t index) {
     List& list = Writable();
-    std::move(list.begin() + index + 1, list.end(), list.begin() + index);
-    --list.count;
-    std::destroy_at(list.end());
+    std::move(list.begin() + index + 1, list.last, list.begin() + index);
+    std::destroy_at(--list.last);
 }
 
 EventBase::List& EventBase::Writable() {
     if (_list && _list->walkers == 0) return *_list;
-    List* fresh = NewList(_list ? _list->count + 1 : 1, _list);
+    List* fresh = NewList(_list ? _list->last - _list->begin() + 1 : 1, _list);
     Clear();
     return *(_list = fresh);
 }
 
-EventBase::List* EventBase::NewList(std::uint32_t capacity, const List* copied) {
+EventBase::List* EventBase::NewList(std::size_t capacity, const List* copied) {
     static_assert(sizeof(List) % alignof(DelegateBase) == 0, "the listeners follow the header");
     void* block = ::operator new(sizeof(List) + capacity * sizeof(DelegateBase));
-    auto* list = new (block) List{.capacity = capacity};
-    if (copied) {
-        std::uninitialized_copy(copied->begin(), copied->end(), list->begin());
-        list->count = copied->count;
-    }
+    auto* list = new (block) List;
+    list->limit = list->begin() + capacity;
+    list->last = copied ? std::uninitialized_copy(copied->begin(), copied->end(), list->begin())
+                        : list->begin();
     return list;
 }
 
@@ -110,11 +111,9 @@ void EventBase::Tidy(List* list) {
         return;
     }
     list->untidy = false;
-    DelegateBase* kept = std::remove_if(list->begin(), list->end(),
+    DelegateBase* kept = std::remove_if(list->begin(), list->last,
                                         [](const DelegateBase& listener) { return !listener; });
-    const auto removed = static_cast<std::uint32_t>(list->end() - kept);
-    list->count -= removed;
-    std::destroy(kept, kept + removed);
+    std::destroy(kept, std::exchange(list->last, kept));
 }
 
 }  // namespace QZ::Vorlund::Engine

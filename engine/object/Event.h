@@ -17,7 +17,7 @@ public:
     /// How many listeners would hear a raise.
     std::size_t Count() const;
     bool HasListeners() const {
-        return _list && _list->count > 0 && (*_list->begin() || Count() > 0);
+        return _list && _list->last != _list->begin() && (*_list->begin() || Count() > 0);
     }
     void Clear();
 
@@ -31,11 +31,12 @@ protected:
         const DelegateBase* begin() const {
             return reinterpret_cast<const DelegateBase*>(this + 1);
         }
-        DelegateBase* end() { return begin() + count; }
-        const DelegateBase* end() const { return begin() + count; }
+        DelegateBase* end() { return last; }
+        const DelegateBase* end() const { return last; }
 
-        std::uint32_t count = 0;
-        std::uint32_t capacity = 0;
+        DelegateBase* last = nullptr;
+        /// The end of the room for listeners.
+        DelegateBase* limit = nullptr;
         std::uint32_t walkers = 0;
         bool untidy = false;
         bool abandoned = false;
@@ -70,7 +71,7 @@ private:
     template <class Test>
     void EraseLast(Test matches);
     void EraseAt(std::ptrdiff_t index);
-    static List* NewList(std::uint32_t capacity, const List* copied);
+    static List* NewList(std::size_t capacity, const List* copied);
     static void Tidy(List* list);
 };
 
@@ -101,8 +102,7 @@ public:
     void Raise(Args... args) const {
         if (!_list) return;
         const Walk walk(_list);
-        for (const DelegateBase *next = _list->begin(), *last = _list->end(); next != last;
-             ++next) {
+        for (const DelegateBase *next = _list->begin(), *last = _list->last; next != last; ++next) {
             if (*next) [[likely]] {
                 next->Call<void, Args...>(args...);
             } else {
