@@ -22,9 +22,43 @@ public:
     /// `receiver` is the view of `target` that `thunk` calls the method on.
     DelegateBase(void* receiver, const Tracked* target, MethodBits method, Thunk thunk)
         : _target(receiver, target), _thunk(thunk), _method(method) {}
+    DelegateBase(const DelegateBase& other) noexcept
+        : _target(other._target),
+          _thunk(other._thunk),
+          _method(other._method),
+          _closure(other._closure) {
+        if (_closure) ++_closure->owners;
+    }
+    DelegateBase(DelegateBase&& other) noexcept
+        : _target(std::move(other._target)),
+          _thunk(other._thunk),
+          _method(other._method),
+          _closure(std::exchange(other._closure, nullptr)) {}
+    // The old closure goes last: it may own `other`.
+    DelegateBase& operator=(const DelegateBase& other) noexcept {
+        if (other._closure) ++other._closure->owners;
+        SharedBlock* const old = std::exchange(_closure, other._closure);
+        _target = other._target;
+        _thunk = other._thunk;
+        _method = other._method;
+        ReleaseClosure(old);
+        return *this;
+    }
+    DelegateBase& operator=(DelegateBase&& other) noexcept {
+        SharedBlock* const old = std::exchange(_closure, std::exchange(other._closure, nullptr));
+        _target = std::exchange(other._target, {});
+        _thunk = other._thunk;
+        _method = other._method;
+        ReleaseClosure(old);
+        return *this;
+    }
+    ~DelegateBase() { ReleaseClosure(_closure); }
 
-    /// False when empty, and once the target is destroyed.
-    explicit operator bool() const { return _target._life ? _target._life->target : _owned; }
+    /// False when empty, and once the target is destroyed. A lambda without an owner has no
+    /// target, and lives as long as its delegate.
+    explicit operator bool() const {
+        return _target._life ? _target._life->target != nullptr : _closure != nullptr;
+    }
     /// Same target and same function. A lambda equals only the copies of its delegate.
     bool operator==(const DelegateBase& other) const;
     bool Calls(const void* receiver, MethodBits method) const {
@@ -42,14 +76,20 @@ public:
 protected:
     void* Receiver() const { return _target._pointer; }
     [[noreturn]] void ThrowEmpty() const;
+    static void ReleaseClosure(SharedBlock* closure) {
+        if (closure && --closure->owners == 0) SharedBase::Free(closure);
+    }
 
+    // Events hold their listeners side by side, so a delegate is kept to three quarters of a
+    // cache line.
     RefBase _target;
     Thunk _thunk = nullptr;
     MethodBits _method;
-    SharedBase _closure;
-    /// Set for a lambda without an owner, which lives as long as its delegate.
-    const void* _owned = nullptr;
+    /// The lambda's block, which holds one owner for this delegate.
+    SharedBlock* _closure = nullptr;
 };
+
+static_assert(sizeof(DelegateBase) == 48);
 
 template <class Signature>
 class Delegate;
@@ -76,7 +116,8 @@ public:
     requires std::is_class_v<F> Delegate(const Ref<Tracked>& owner, F function)
         : Delegate(std::move(function)) {
         _target = owner;
-        _owned = nullptr;
+        // Without an owner it could never be called.
+        if (!_target.Identity()) ReleaseClosure(std::exchange(_closure, nullptr));
     }
 
     /// A lambda that captures nothing that could go before it does.
@@ -84,8 +125,9 @@ public:
     requires(!std::is_base_of_v<DelegateBase, F> &&
              (std::is_invocable_v<F&, const Args&...> || std::is_invocable_v<F&>))
         Delegate(F function) {
-        _closure = MakeShared<F>(std::move(function));
-        _owned = _closure.Address();
+        auto* box = new SharedBox<F>(std::move(function));
+        box->owners = 1;
+        _closure = box;
         _thunk = reinterpret_cast<Thunk>(&CallClosure<F>);
     }
 
@@ -114,7 +156,9 @@ private:
 
     template <class F>
     static R CallClosure(const DelegateBase& base, const Args&... args) {
-        const SharedBase closure = reinterpret_cast<const Delegate&>(base)._closure;
+        // Held through the call, which may let go of the delegate.
+        SharedBlock* block = reinterpret_cast<const Delegate&>(base)._closure;
+        const SharedBase closure(block->value, block);
         F& function = *static_cast<F*>(closure.Address());
         if constexpr (std::is_invocable_v<F&, const Args&...>) {
             return static_cast<R>(function(args...));

@@ -6,6 +6,10 @@
 
 namespace QZ::Vorlund::Engine {
 
+namespace {
+constexpr std::size_t LineSize = 64;
+}  // namespace
+
 EventBase::EventBase(const EventBase& other) {
     *this = other;
 }
@@ -35,27 +39,27 @@ void EventBase::Clear() {
 void EventBase::Append(const DelegateBase& listener) {
     if (!listener) return;
     List* list = &Writable();
-    if (list->last == list->limit) {
+    if (list->IsFull()) {
         // An event that is never raised must not collect the dead either.
         Tidy(list);
-        if (list->last == list->limit) {
-            list = NewList(2 * (list->limit - list->begin()), list);
+        if (list->IsFull()) {
+            list = NewList(2 * list->capacity, list);
             Clear();
             _list = list;
         }
     }
-    new (list->last) DelegateBase(listener);
-    ++list->last;
+    new (list->end()) DelegateBase(listener);
+    ++list->count;
 }
 
 void EventBase::Append(void* receiver, const Tracked* target, std::uintptr_t word,
                        std::uintptr_t adjustment, DelegateBase::Thunk thunk) {
     const MethodBits method{word, adjustment};
     List* list = _list;
-    if (!list || list->walkers > 0 || list->last == list->limit) [[unlikely]]
+    if (!list || list->walkers > 0 || list->IsFull()) [[unlikely]]
         return Append({receiver, target, method, thunk});
-    new (list->last) DelegateBase(receiver, target, method, thunk);
-    ++list->last;
+    new (list->end()) DelegateBase(receiver, target, method, thunk);
+    ++list->count;
 }
 
 void EventBase::Erase(const DelegateBase& listener) {
@@ -71,35 +75,39 @@ void EventBase::EraseLast(Test matches) {
     List* list = _list;
     if (!list) return;
     DelegateBase* const first = list->begin();
-    DelegateBase* const last = list->last;
+    DelegateBase* const last = list->end();
     for (DelegateBase* at = last; at != first;) {
         if (!matches(*--at)) continue;
         if (at + 1 != last || list->walkers > 0) return EraseAt(at - first);
-        list->last = at;
+        --list->count;
         return std::destroy_at(at);
     }
 }
 
 void EventBase::EraseAt(std::ptrdiff_t index) {
     List& list = Writable();
-    std::move(list.begin() + index + 1, list.last, list.begin() + index);
-    std::destroy_at(--list.last);
+    std::move(list.begin() + index + 1, list.end(), list.begin() + index);
+    --list.count;
+    std::destroy_at(list.end());
 }
 
 EventBase::List& EventBase::Writable() {
     if (_list && _list->walkers == 0) return *_list;
-    List* fresh = NewList(_list ? _list->last - _list->begin() + 1 : 1, _list);
+    List* fresh = NewList(_list ? _list->count + 1 : 1, _list);
     Clear();
     return *(_list = fresh);
 }
 
 EventBase::List* EventBase::NewList(std::size_t capacity, const List* copied) {
-    static_assert(sizeof(List) % alignof(DelegateBase) == 0, "the listeners follow the header");
-    void* block = ::operator new(sizeof(List) + capacity * sizeof(DelegateBase));
+    static_assert(sizeof(List) + sizeof(DelegateBase) == LineSize, "one listener fills a line");
+    void* block =
+        ::operator new (sizeof(List) + capacity * sizeof(DelegateBase), std::align_val_t{LineSize});
     auto* list = new (block) List;
-    list->limit = list->begin() + capacity;
-    list->last = copied ? std::uninitialized_copy(copied->begin(), copied->end(), list->begin())
-                        : list->begin();
+    list->capacity = static_cast<std::uint32_t>(capacity);
+    if (copied) {
+        std::uninitialized_copy(copied->begin(), copied->end(), list->begin());
+        list->count = copied->count;
+    }
     return list;
 }
 
@@ -107,13 +115,15 @@ void EventBase::Tidy(List* list) {
     if (list->abandoned) {
         std::destroy(list->begin(), list->end());
         list->~List();
-        ::operator delete(list);
+        ::operator delete (list, std::align_val_t{LineSize});
         return;
     }
     list->untidy = false;
-    DelegateBase* kept = std::remove_if(list->begin(), list->last,
-                                        [](const DelegateBase& listener) { return !listener; });
-    std::destroy(kept, std::exchange(list->last, kept));
+    DelegateBase* const end = list->end();
+    DelegateBase* kept =
+        std::remove_if(list->begin(), end, [](const DelegateBase& listener) { return !listener; });
+    list->count = static_cast<std::uint32_t>(kept - list->begin());
+    std::destroy(kept, end);
 }
 
 }  // namespace QZ::Vorlund::Engine

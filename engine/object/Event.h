@@ -17,7 +17,7 @@ public:
     /// How many listeners would hear a raise.
     std::size_t Count() const;
     bool HasListeners() const {
-        return _list && _list->last != _list->begin() && (*_list->begin() || Count() > 0);
+        return _list && _list->count > 0 && (*_list->begin() || Count() > 0);
     }
     void Clear();
 
@@ -25,18 +25,19 @@ protected:
     using MethodBits = DelegateBase::MethodBits;
 
     /// A raise walks the list in place; a change during a raise gives the event a new list. The
-    /// listeners follow this header in the same block, so that a raise reaches them at once.
+    /// listeners follow this header in the same block, which starts a cache line, so that a raise
+    /// to one listener reads one line.
     struct List {
         DelegateBase* begin() { return reinterpret_cast<DelegateBase*>(this + 1); }
         const DelegateBase* begin() const {
             return reinterpret_cast<const DelegateBase*>(this + 1);
         }
-        DelegateBase* end() { return last; }
-        const DelegateBase* end() const { return last; }
+        DelegateBase* end() { return begin() + count; }
+        const DelegateBase* end() const { return begin() + count; }
+        bool IsFull() const { return count == capacity; }
 
-        DelegateBase* last = nullptr;
-        /// The end of the room for listeners.
-        DelegateBase* limit = nullptr;
+        std::uint32_t count = 0;
+        std::uint32_t capacity = 0;
         std::uint32_t walkers = 0;
         bool untidy = false;
         bool abandoned = false;
@@ -102,7 +103,8 @@ public:
     void Raise(Args... args) const {
         if (!_list) return;
         const Walk walk(_list);
-        for (const DelegateBase *next = _list->begin(), *last = _list->last; next != last; ++next) {
+        for (const DelegateBase *next = _list->begin(), *last = _list->end(); next != last;
+             ++next) {
             if (*next) [[likely]] {
                 next->Call<void, Args...>(args...);
             } else {

@@ -52,6 +52,7 @@ protected:
     SharedBlock* _block = nullptr;
 
 private:
+    friend class DelegateBase;
     static void Free(SharedBlock* block);
 };
 

@@ -82,6 +82,33 @@ TEST_F(EventTest, AnErrorEndsTheRaiseAndLeavesTheEventUsable) {
     EXPECT_EQ(Raise(), "a");
 }
 
+TEST_F(EventTest, ALambdaLivesAsLongAsItsLastDelegateAndOneWithoutItsOwnerNeverRuns) {
+    auto capture = std::make_shared<char>('x');
+    const std::weak_ptr<char> captured = capture;
+    {
+        Listener<int> first = [this, capture] { heard += *capture; };
+        capture.reset();
+        Listener<int> copied = first;
+        Listener<int> moved = std::move(first);
+        Listener<int> assigned;
+        assigned = copied;
+        copied = std::move(moved);
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(moved);
+        event->Add(assigned);
+        event->Add(copied);
+        EXPECT_EQ(Raise(), "xx");
+        event->Clear();
+        EXPECT_FALSE(captured.expired());
+    }
+    EXPECT_TRUE(captured.expired());
+
+    const Listener<int> ownerless(Ref<Tracked>{}, [this] { heard += '!'; });
+    EXPECT_FALSE(ownerless);
+    event->Add(ownerless);
+    EXPECT_FALSE(event->HasListeners());
+}
+
 TEST_F(EventTest, SubscriptionsAreUndoneExceptWhereTheSourceHasGone) {
     auto doomed = MakeShared<Event<int>>();
     Subscriptions subscriptions;

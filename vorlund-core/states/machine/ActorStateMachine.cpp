@@ -111,6 +111,7 @@ void ActorStateMachine::MakeCurrent(const StateRef& instance) {
     _currentState = instance;
     _currentAsNamed = instance->RealReference();
     _currentExits = &ExitsOf(_currentAsNamed);
+    _currentCallbacks = _currentExits->callbacks;
     StartEvaluating(*_currentExits, instance, _currentStateTransitions);
 }
 

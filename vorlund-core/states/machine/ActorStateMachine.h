@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "vorlund-core/states/machine/ActorStateBinding.h"
 
 namespace QZ::Vorlund::Core {
@@ -49,12 +51,13 @@ public:
     Event<StateRef, StateRef, Ref<IActorStateTransition>> onStateTransition;
 
 private:
-    /// The conditions are asked in every frame, so they lie side by side.
-    struct Callback {
+    /// The conditions are asked in every frame, so they lie side by side, one to a cache line.
+    struct alignas(64) Callback {
         Delegate<bool()> condition;
         Shared<CallbackTransitionInfo> info;
     };
     using Callbacks = std::vector<Callback>;
+    using CallbackSpan = std::span<const Callback>;
     /// The ways out of one state, or out of any.
     struct Exits {
         Callbacks callbacks;
@@ -62,8 +65,11 @@ private:
     };
 
     Exits& ExitsOf(const StateRef& state);
-    bool TakeCallback(const Callbacks& callbacks);
-    bool Take(const Callbacks& callbacks, const CallbackTransitionInfo* asked);
+    /// `list` gives the callbacks as they stand, since a condition may change them.
+    template <class List>
+    bool TakeCallback(List list);
+    bool Take(CallbackSpan callbacks, const CallbackTransitionInfo* asked);
+    void NoteCallbacksOf(const Exits& exits);
     void EvaluateAssets();
     bool Fires(const Ref<ActorStateTransition>& copy) const;
     Trigger RunningCopyOf(const Trigger& trigger) const;
@@ -80,6 +86,8 @@ private:
     // What a frame without a switch reads comes first, so that it takes few cache lines.
     StateRef _currentState;
     Exits* _currentExits = nullptr;
+    /// Those of `_currentExits`, kept here so that a frame need not read the exits.
+    CallbackSpan _currentCallbacks;
     bool _isInitialized = false;
     bool _isRunning = false;
     bool _isBetweenStates = false;

@@ -21,22 +21,36 @@ void ActorStateMachine::AddFinishTransition(const StateRef& fromState, const Sta
 }
 
 void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
-    ExitsOf(transitionInfo.fromState)
-        .callbacks.push_back(
-            {transitionInfo.Callback, MakeShared<CallbackTransitionInfo>(transitionInfo)});
+    Exits& exits = ExitsOf(transitionInfo.fromState);
+    exits.callbacks.push_back(
+        {transitionInfo.Callback, MakeShared<CallbackTransitionInfo>(transitionInfo)});
+    NoteCallbacksOf(exits);
 }
 
 void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
-    Callbacks& callbacks = ExitsOf(transitionInfo.fromState).callbacks;
+    Exits& exits = ExitsOf(transitionInfo.fromState);
     const auto found = std::ranges::find_if(
-        callbacks, [&](const auto& each) { return *each.info == transitionInfo; });
-    if (found != callbacks.end()) callbacks.erase(found);
+        exits.callbacks, [&](const auto& each) { return *each.info == transitionInfo; });
+    if (found == exits.callbacks.end()) return;
+    exits.callbacks.erase(found);
+    NoteCallbacksOf(exits);
+}
+
+void ActorStateMachine::NoteCallbacksOf(const Exits& exits) {
+    if (&exits == _currentExits) _currentCallbacks = exits.callbacks;
 }
 
 void ActorStateMachine::EvaluateTransitions() {
     if (!_currentState || _isBetweenStates) return;
-    if (!_anyState.callbacks.empty() && TakeCallback(_anyState.callbacks)) return;
-    if (TakeCallback(_currentExits->callbacks)) return;
+    if (!_anyState.callbacks.empty() &&
+        TakeCallback([this] { return CallbackSpan(_anyState.callbacks); }))
+        return;
+    // Those of the state that was current when the evaluation began.
+    const Exits* const exits = _currentExits;
+    if (TakeCallback([this, exits] {
+            return exits == _currentExits ? _currentCallbacks : CallbackSpan(exits->callbacks);
+        }))
+        return;
     if (!_anyStateTransitions.empty() || !_currentStateTransitions.empty()) EvaluateAssets();
 }
 
@@ -61,16 +75,18 @@ ActorStateMachine::Exits& ActorStateMachine::ExitsOf(const StateRef& state) {
     return *exits;
 }
 
-inline bool ActorStateMachine::TakeCallback(const Callbacks& callbacks) {
+template <class List>
+inline bool ActorStateMachine::TakeCallback(List list) {
     // By position, since a condition may change the list.
-    for (std::size_t i = 0; i < callbacks.size(); ++i) {
-        const CallbackTransitionInfo* asked = callbacks[i].info.Get();
-        if (callbacks[i].condition() && Take(callbacks, asked)) return true;
+    for (std::size_t i = 0; i < list().size(); ++i) {
+        const Callback& callback = list()[i];
+        const CallbackTransitionInfo* asked = callback.info.Get();
+        if (callback.condition() && Take(list(), asked)) return true;
     }
     return false;
 }
 
-bool ActorStateMachine::Take(const Callbacks& callbacks, const CallbackTransitionInfo* asked) {
+bool ActorStateMachine::Take(CallbackSpan callbacks, const CallbackTransitionInfo* asked) {
     const auto found =
         std::ranges::find(callbacks, asked, [](const Callback& each) { return each.info.Get(); });
     if (found == callbacks.end()) return false;
