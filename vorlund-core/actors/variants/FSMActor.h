@@ -8,9 +8,10 @@ namespace QZ::Vorlund::Core {
 
 /// An actor whose phases are the states of a root machine: initialize, inactive, beginning, active,
 /// stopping, and inactive again. Each frame it evaluates the machine, then raises `onUpdate`.
+// The frame events come last among the bases, next to the machine, since a frame reads both.
 class FSMActor : public Actor,
-                 public FrameEvents,
                  public ActorKeys,
+                 public FrameEvents,
                  public virtual IActionKeyInvokable<> {
 public:
     static void Describe(TypeBuilder<FSMActor> type);

@@ -81,13 +81,17 @@ private:
     void CutOff(const StateRef& target);
     void StartEvaluating(const Exits& exits, const StateRef& from,
                          std::vector<TransitionInfo>& entries);
-    static void StopEvaluating(std::vector<TransitionInfo>& entries);
+    void StopEvaluating(std::vector<TransitionInfo>& entries);
+    void NoteAssetTransitions();
 
-    // What a frame without a switch reads comes first, so that it takes few cache lines.
+    // What a frame without a switch reads comes first, and fits in one cache line.
     StateRef _currentState;
-    Exits* _currentExits = nullptr;
     /// Those of `_currentExits`, kept here so that a frame need not read the exits.
     CallbackSpan _currentCallbacks;
+    Exits* _currentExits = nullptr;
+    bool _hasAnyStateCallbacks = false;
+    /// Some transition asset is being evaluated, in this state or in any.
+    bool _hasAssetTransitions = false;
     bool _isInitialized = false;
     bool _isRunning = false;
     bool _isBetweenStates = false;

@@ -38,12 +38,16 @@ void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& t
 
 void ActorStateMachine::NoteCallbacksOf(const Exits& exits) {
     if (&exits == _currentExits) _currentCallbacks = exits.callbacks;
+    if (&exits == &_anyState) _hasAnyStateCallbacks = !exits.callbacks.empty();
+}
+
+void ActorStateMachine::NoteAssetTransitions() {
+    _hasAssetTransitions = !_anyStateTransitions.empty() || !_currentStateTransitions.empty();
 }
 
 void ActorStateMachine::EvaluateTransitions() {
     if (!_currentState || _isBetweenStates) return;
-    if (!_anyState.callbacks.empty() &&
-        TakeCallback([this] { return CallbackSpan(_anyState.callbacks); }))
+    if (_hasAnyStateCallbacks && TakeCallback([this] { return CallbackSpan(_anyState.callbacks); }))
         return;
     // Those of the state that was current when the evaluation began.
     const Exits* const exits = _currentExits;
@@ -51,7 +55,7 @@ void ActorStateMachine::EvaluateTransitions() {
             return exits == _currentExits ? _currentCallbacks : CallbackSpan(exits->callbacks);
         }))
         return;
-    if (!_anyStateTransitions.empty() || !_currentStateTransitions.empty()) EvaluateAssets();
+    if (_hasAssetTransitions) EvaluateAssets();
 }
 
 void ActorStateMachine::PrimeTrigger(const Trigger& trigger) {
@@ -135,14 +139,18 @@ ActorStateMachine::Trigger ActorStateMachine::RunningCopyOf(const Trigger& trigg
 
 void ActorStateMachine::StartEvaluating(const Exits& exits, const StateRef& from,
                                         std::vector<TransitionInfo>& entries) {
+    const auto add = [&](TransitionInfo entry) {
+        entries.push_back(std::move(entry));
+        _hasAssetTransitions = true;
+    };
     for (const ActorStateBinding& binding : exits.bindings) {
         if (from && binding.Transition.TransitionOnFinish) {
-            entries.push_back({{}, true, binding.Transition.NextStateOnFinish});
+            add({{}, true, binding.Transition.NextStateOnFinish});
         } else if (from || binding.Transition.Transition) {
             Guarded(_actor.Target(), [&] {
                 const auto copy = _scriptableObjectPool->Retrieve(binding.Transition.Transition)
                                       .As<ActorStateTransition>();
-                entries.push_back({copy});
+                add({copy});
                 copy->CheckoutStartEvaluate(_actor, from, binding.ToState, binding.DisallowReenter,
                                             binding.SupersedeDirectEvaluation);
             });
@@ -158,6 +166,7 @@ void ActorStateMachine::StopEvaluating(std::vector<TransitionInfo>& entries) {
         if (copy->OwnerPool()) copy->OwnerPool()->Return(copy);
     }
     entries.clear();
+    NoteAssetTransitions();
 }
 
 }  // namespace QZ::Vorlund::Core
