@@ -20,6 +20,8 @@ public:
         return _list && _list->count > 0 && (*_list->begin() || Count() > 0);
     }
     void Clear();
+    /// Asks for the listeners to be brought into the cache, ahead of a raise.
+    void Prefetch() const { __builtin_prefetch(_list); }
 
 protected:
     using MethodBits = DelegateBase::MethodBits;

@@ -50,6 +50,9 @@ private:
     virtual void EachPhysicsStep();
     virtual void EachFrame();
     virtual void EachLateFrame();
+    /// Asks for what its `EachFrame` reads first to be brought into the cache. The scheduler asks
+    /// it of the next component while the one before runs, so that their cache misses overlap.
+    virtual void AnticipateFrame() const {}
 
     static constexpr int Unlisted = -1;
     static constexpr int Unwanted = -2;

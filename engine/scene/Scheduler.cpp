@@ -21,11 +21,14 @@ void CallbackList::Remove(Component& component) {
     ++group.gaps;
 }
 
-void CallbackList::Run(void (Component::*callback)()) {
+void CallbackList::Run(void (Component::*callback)(), void (Component::*ahead)() const) {
     _running = true;
     for (auto& [order, group] : _groups) {
         if (group.gaps > 0) CloseGaps(group);
         for (std::size_t i = 0, count = group.components.size(); i < count; ++i) {
+            if (ahead && i + 1 < count) {
+                if (const Component* next = group.components[i + 1]) (next->*ahead)();
+            }
             if (Component* component = group.components[i]) {
                 Guarded(component, [&] { (component->*callback)(); });
             }

@@ -14,7 +14,8 @@ public:
 
     void Add(Component& component);
     void Remove(Component& component);
-    void Run(void (Component::*callback)());
+    /// `ahead`, when given, is asked of each component while the one before it runs.
+    void Run(void (Component::*callback)(), void (Component::*ahead)() const = nullptr);
 
 private:
     /// A removed component leaves a gap, which is closed between runs.
@@ -40,7 +41,9 @@ public:
 
     void RunStarts();
     void RunPhysicsStep() { _lists[Component::PhysicsStep].Run(&Component::EachPhysicsStep); }
-    void RunFrame() { _lists[Component::Frame].Run(&Component::EachFrame); }
+    void RunFrame() {
+        _lists[Component::Frame].Run(&Component::EachFrame, &Component::AnticipateFrame);
+    }
     void RunLateFrame() { _lists[Component::LateFrame].Run(&Component::EachLateFrame); }
 
 private:

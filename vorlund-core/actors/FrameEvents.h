@@ -32,6 +32,9 @@ public:
     Event<>& onFixedUpdate() final { return _onFixedUpdate; }
     Event<>& onLateUpdate() final { return _onLateUpdate; }
 
+protected:
+    const Event<>& UpdateEvent() const { return _onUpdate; }
+
 private:
     Event<> _onUpdate, _onFixedUpdate, _onLateUpdate;
 };

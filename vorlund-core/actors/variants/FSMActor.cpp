@@ -102,6 +102,12 @@ void FSMActor::EachFrame() {
     onUpdate().Raise();
 }
 
+void FSMActor::AnticipateFrame() const {
+    PrefetchLife();
+    _rootStateMachine.Prefetch();
+    UpdateEvent().Prefetch();
+}
+
 // Few actors are heard at these two moments, so the event is asked before the flag, which lies
 // elsewhere in the object.
 void FSMActor::EachPhysicsStep() {

@@ -45,6 +45,7 @@ private:
     void WatchArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
 
     void EachFrame() override;
+    void AnticipateFrame() const override;
     void EachPhysicsStep() override;
     void EachLateFrame() override;
 

@@ -33,6 +33,11 @@ public:
     /// Tries the callbacks of any state, then of this one, then the assets of any state, then this
     /// one's bindings. Every switch evaluates again, so a chain of states passes in one call.
     void EvaluateTransitions();
+    /// Asks for what an evaluation without a switch reads first to be brought into the cache.
+    void Prefetch() const {
+        __builtin_prefetch(_currentState.Identity());
+        for (const Callback& callback : _currentCallbacks) __builtin_prefetch(&callback);
+    }
     /// A `SetState` or a `Finish` that comes between one state's exit and the next one's entry
     /// is carried out just after that entry.
     void SetState(const StateRef& state) { Switch(state, {}); }
