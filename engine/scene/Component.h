@@ -51,7 +51,7 @@ private:
     virtual void EachFrame();
     virtual void EachLateFrame();
     /// Asks for what its `EachFrame` reads first to be brought into the cache. The scheduler asks
-    /// it of the next component while the one before runs, so that their cache misses overlap.
+    /// it a little before the component's turn, so that the misses overlap with others' work.
     virtual void AnticipateFrame() const {}
 
     static constexpr int Unlisted = -1;

@@ -4,6 +4,14 @@
 
 namespace QZ::Vorlund::Engine {
 
+namespace {
+
+/// How many places ahead of the running component the next reads are asked for. With one, the
+/// misses are not yet served when it runs; with three, no faster than with two.
+constexpr std::size_t Anticipation = 2;
+
+}  // namespace
+
 void CallbackList::Add(Component& component) {
     int& slot = component._slots[_callback];
     if (slot != Component::Unlisted) return;
@@ -26,8 +34,8 @@ void CallbackList::Run(void (Component::*callback)(), void (Component::*ahead)()
     for (auto& [order, group] : _groups) {
         if (group.gaps > 0) CloseGaps(group);
         for (std::size_t i = 0, count = group.components.size(); i < count; ++i) {
-            if (ahead && i + 1 < count) {
-                if (const Component* next = group.components[i + 1]) (next->*ahead)();
+            if (ahead && i + Anticipation < count) {
+                if (const Component* later = group.components[i + Anticipation]) (later->*ahead)();
             }
             if (Component* component = group.components[i]) {
                 Guarded(component, [&] { (component->*callback)(); });

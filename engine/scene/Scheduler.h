@@ -14,7 +14,7 @@ public:
 
     void Add(Component& component);
     void Remove(Component& component);
-    /// `ahead`, when given, is asked of each component while the one before it runs.
+    /// `ahead`, when given, is asked of each component a little before its turn.
     void Run(void (Component::*callback)(), void (Component::*ahead)() const = nullptr);
 
 private:
