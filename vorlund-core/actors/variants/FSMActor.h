@@ -8,7 +8,7 @@ namespace QZ::Vorlund::Core {
 
 /// An actor whose phases are the states of a root machine: initialize, inactive, beginning, active,
 /// stopping, and inactive again. Each frame it evaluates the machine, then raises `onUpdate`.
-// The frame events come last among the bases, next to the machine, since a frame reads both.
+// The frame events come just before the machine among the fields, since a frame reads both.
 class FSMActor : public Actor,
                  public ActorKeys,
                  public FrameEvents,
