@@ -49,6 +49,12 @@ void Component::StopAllRoutines() {
     if (std::exchange(_hasRoutines, false)) Service<RoutineRunner>().StopAllOf(*this);
 }
 
+void Component::SetResting(Callback callback, bool resting) {
+    if (IsResting(callback) == resting) return;
+    _resting ^= 1 << callback;
+    if (_slots[callback] >= 0) Lifecycle::Current().GetScheduler().NoteResting(*this, callback);
+}
+
 void Component::EachPhysicsStep() {
     Lifecycle::Current().GetScheduler().Decline(*this, PhysicsStep);
 }

@@ -29,6 +29,13 @@ public:
     void StopAllRoutines();
 
 protected:
+    enum Callback { PhysicsStep, Frame, LateFrame, CallbackCount };
+
+    /// A component that rests from a callback keeps its place in that list, and is passed over
+    /// without being read until it wakes.
+    void SetResting(Callback callback, bool resting);
+    bool IsResting(Callback callback) const { return (_resting >> callback & 1) != 0; }
+
     /// Once, when its object is first active, whether or not the component is enabled.
     virtual void WhenCreated() {}
     virtual void WhenEnabled() {}
@@ -44,8 +51,6 @@ private:
     friend class Lifecycle;
     friend class Scheduler;
 
-    enum Callback { PhysicsStep, Frame, LateFrame, CallbackCount };
-
     // Private, so that no override calls them: reaching one takes the component off that list.
     virtual void EachPhysicsStep();
     virtual void EachFrame();
@@ -59,6 +64,7 @@ private:
 
     int _slots[CallbackCount] = {Unlisted, Unlisted, Unlisted};
     int _scriptOrder = 0;
+    std::uint8_t _resting = 0;
     bool _enabled = true;
     bool _created = false;
     bool _live = false;

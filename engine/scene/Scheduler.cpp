@@ -16,28 +16,36 @@ void CallbackList::Add(Component& component) {
     int& slot = component._slots[_callback];
     if (slot != Component::Unlisted) return;
     Group& group = _groups[component._scriptOrder];
-    if (!_running && group.gaps * 2 > group.components.size()) CloseGaps(group);
-    slot = static_cast<int>(group.components.size());
-    group.components.push_back(&component);
+    if (!_running && group.gaps * 2 > group.entries.size()) CloseGaps(group);
+    slot = static_cast<int>(group.entries.size());
+    group.entries.push_back({&component, component.IsResting(_callback)});
 }
 
 void CallbackList::Remove(Component& component) {
     int& slot = component._slots[_callback];
     if (slot < 0) return;
     Group& group = _groups[component._scriptOrder];
-    group.components[std::exchange(slot, Component::Unlisted)] = nullptr;
+    group.entries[std::exchange(slot, Component::Unlisted)] = {nullptr, false};
     ++group.gaps;
+}
+
+void CallbackList::NoteResting(const Component& component) {
+    const int slot = component._slots[_callback];
+    if (slot >= 0)
+        _groups[component._scriptOrder].entries[slot].SetResting(component.IsResting(_callback));
 }
 
 void CallbackList::Run(void (Component::*callback)(), void (Component::*ahead)() const) {
     _running = true;
     for (auto& [order, group] : _groups) {
         if (group.gaps > 0) CloseGaps(group);
-        for (std::size_t i = 0, count = group.components.size(); i < count; ++i) {
+        // By position: a callback may add to the group, and so move it.
+        for (std::size_t i = 0, count = group.entries.size(); i < count; ++i) {
             if (ahead && i + Anticipation < count) {
-                if (const Component* later = group.components[i + Anticipation]) (later->*ahead)();
+                if (const Component* later = group.entries[i + Anticipation].Awake())
+                    (later->*ahead)();
             }
-            if (Component* component = group.components[i]) {
+            if (Component* component = group.entries[i].Awake()) {
                 Guarded(component, [&] { (component->*callback)(); });
             }
         }
@@ -46,10 +54,10 @@ void CallbackList::Run(void (Component::*callback)(), void (Component::*ahead)()
 }
 
 void CallbackList::CloseGaps(Group& group) const {
-    std::erase(group.components, nullptr);
+    std::erase_if(group.entries, [](const Entry& entry) { return !entry.Listed(); });
     group.gaps = 0;
     int slot = 0;
-    for (Component* component : group.components) component->_slots[_callback] = slot++;
+    for (const Entry& entry : group.entries) entry.Listed()->_slots[_callback] = slot++;
 }
 
 void Scheduler::Add(Component& component) {

@@ -14,13 +14,32 @@ public:
 
     void Add(Component& component);
     void Remove(Component& component);
+    void NoteResting(const Component& component);
     /// `ahead`, when given, is asked of each component a little before its turn.
     void Run(void (Component::*callback)(), void (Component::*ahead)() const = nullptr);
 
 private:
+    /// A component, with its resting flag in the lowest bit: a run passes over a resting one
+    /// without reading it.
+    class Entry {
+    public:
+        Entry(Component* component, bool resting)
+            : _bits(reinterpret_cast<std::uintptr_t>(component) | (resting ? 1 : 0)) {}
+
+        Component* Listed() const { return reinterpret_cast<Component*>(_bits & ~Resting); }
+        /// Null while resting, and for a gap.
+        Component* Awake() const {
+            return (_bits & Resting) != 0 ? nullptr : reinterpret_cast<Component*>(_bits);
+        }
+        void SetResting(bool resting) { _bits = (_bits & ~Resting) | (resting ? Resting : 0); }
+
+    private:
+        static constexpr std::uintptr_t Resting = 1;
+        std::uintptr_t _bits;
+    };
     /// A removed component leaves a gap, which is closed between runs.
     struct Group {
-        std::vector<Component*> components;
+        std::vector<Entry> entries;
         std::size_t gaps = 0;
     };
 
@@ -38,6 +57,9 @@ public:
     void Remove(Component& component);
     /// The component does not override that callback.
     void Decline(Component& component, Component::Callback callback);
+    void NoteResting(const Component& component, Component::Callback callback) {
+        _lists[callback].NoteResting(component);
+    }
 
     void RunStarts();
     void RunPhysicsStep() { _lists[Component::PhysicsStep].Run(&Component::EachPhysicsStep); }

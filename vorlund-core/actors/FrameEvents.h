@@ -29,11 +29,14 @@ class FrameEvents : public IUpdateBehaviour,
                     public ILateUpdateBehaviour {
 public:
     Event<>& onUpdate() final { return _onUpdate; }
-    Event<>& onFixedUpdate() final { return _onFixedUpdate; }
-    Event<>& onLateUpdate() final { return _onLateUpdate; }
+    Event<>& onFixedUpdate() override { return _onFixedUpdate; }
+    Event<>& onLateUpdate() override { return _onLateUpdate; }
 
 protected:
+    // The events themselves, for the class that raises them.
     const Event<>& UpdateEvent() const { return _onUpdate; }
+    const Event<>& FixedUpdateEvent() const { return _onFixedUpdate; }
+    const Event<>& LateUpdateEvent() const { return _onLateUpdate; }
 
 private:
     Event<> _onUpdate, _onFixedUpdate, _onLateUpdate;

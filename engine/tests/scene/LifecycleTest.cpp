@@ -26,6 +26,32 @@ TEST_F(LifecycleTest, CallbacksFollowScriptOrderAndWaitForActivation) {
                             "Off started", "Off frame", "Off late"));
 }
 
+TEST_F(LifecycleTest, AComponentRestsFromACallbackInItsPlaceWhileEnabledOrNot) {
+    LoadObjects(R"([{"name": "A", "components": [{"type": "Probe"}]},
+                    {"name": "B", "components": [{"type": "Probe"}]}])");
+    Step();
+    Probe::TakeDiary();
+    const Ref<Probe> a = Find<Probe>("A");
+    a->RestFromLateFrame(true);
+    // Woken by a callback before its turn, it is called in that same run.
+    Find<Probe>("B")->reactions.Add("frame", [&] { a->RestFromLateFrame(false); });
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A frame", "B frame", "A late", "B late"));
+
+    Find<Probe>("B")->reactions.Clear();
+    a->RestFromLateFrame(true);
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A frame", "B frame", "B late"));
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(),
+                ElementsAre("A disabled", "A enabled", "B frame", "A frame", "B late"));
+    a->RestFromLateFrame(false);
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("B frame", "A frame", "B late", "A late"));
+}
+
 TEST_F(LifecycleTest, ASubtreeCanBeReachedUntilItsLastDestroyCallback) {
     LoadFamily();
     const Ref<Probe> a = Find<Probe>("A"), b = Find<Probe>("B");

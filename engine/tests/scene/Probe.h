@@ -16,6 +16,8 @@ public:
 
     OrderedMap<std::string, Listener<>> reactions;
 
+    void RestFromLateFrame(bool resting) { SetResting(LateFrame, resting); }
+
 private:
     void Note(const std::string& what) {
         Service<Diary>().lines.push_back(Name() + " " + what);

@@ -108,14 +108,26 @@ void FSMActor::AnticipateFrame() const {
     UpdateEvent().Prefetch();
 }
 
-// Few actors are heard at these two moments, so the event is asked before the flag, which lies
-// elsewhere in the object.
+// Few actors are heard at these two moments. One that nobody hears rests from the moment, which
+// spares the scheduler a read of it, until someone asks for the event again.
 void FSMActor::EachPhysicsStep() {
-    if (Event<>& event = onFixedUpdate(); event.HasListeners() && _isInitialized) event.Raise();
+    if (!FixedUpdateEvent().HasListeners()) return SetResting(PhysicsStep, true);
+    if (_isInitialized) FixedUpdateEvent().Raise();
 }
 
 void FSMActor::EachLateFrame() {
-    if (Event<>& event = onLateUpdate(); event.HasListeners() && _isInitialized) event.Raise();
+    if (!LateUpdateEvent().HasListeners()) return SetResting(LateFrame, true);
+    if (_isInitialized) LateUpdateEvent().Raise();
+}
+
+Event<>& FSMActor::onFixedUpdate() {
+    SetResting(PhysicsStep, false);
+    return FrameEvents::onFixedUpdate();
+}
+
+Event<>& FSMActor::onLateUpdate() {
+    SetResting(LateFrame, false);
+    return FrameEvents::onLateUpdate();
 }
 
 void AutoFSMActor::Describe(TypeBuilder<AutoFSMActor> type) {

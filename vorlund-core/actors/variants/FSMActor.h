@@ -24,6 +24,11 @@ public:
     void SetBeginning();
     void SetStopping();
 
+    /// Asking for either wakes the actor for that moment, from which it rests while nobody
+    /// listens.
+    Event<>& onFixedUpdate() override;
+    Event<>& onLateUpdate() override;
+
 protected:
     void InitializeAction() override;
     void FinishAction() override;

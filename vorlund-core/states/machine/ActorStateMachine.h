@@ -34,7 +34,9 @@ public:
     /// one's bindings. Every switch evaluates again, so a chain of states passes in one call.
     void EvaluateTransitions();
     /// Asks for what an evaluation without a switch reads first to be brought into the cache.
-    void Prefetch() const {
+    /// Inlined by force: g++ otherwise takes a function of nothing but prefetches for one without
+    /// effect, and drops the call.
+    [[gnu::always_inline]] void Prefetch() const {
         __builtin_prefetch(_currentState.Identity());
         for (const Callback& callback : _currentCallbacks) __builtin_prefetch(&callback);
     }

@@ -50,6 +50,29 @@ TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsState
     EXPECT_EQ(Trace(), "-C +D -D stopped +A -A finished destroyed");
 }
 
+TEST_F(ActorTest, AMachineActorThatNobodyHearsAtAStepOrLateIsHeardOnceSomeoneListens) {
+    const Ref<FSMActor> actor = Load(R"({"type": "FSMActor", "_initializeState": "Immediate",
+        "_inactiveState": "#A", "_beginningState": "#B", "_activeState": "#C",
+        "_stoppingState": "#D"})")
+                                    .As<FSMActor>();
+    actor->InitializeIfNot();
+    // One step a frame.
+    Time::SetFixedDeltaTime(FrameTime * 0.99f);
+    Step(3);
+    std::string heard;
+    const Ref<Tracked> owner = actor;
+    actor->onFixedUpdate().Add(owner, [&] { heard += "step "; });
+    actor->onLateUpdate().Add(owner, [&] { heard += "late "; });
+    Step();
+    EXPECT_EQ(heard, "step late ");
+
+    actor->onLateUpdate().Clear();
+    Step(2);
+    actor->onLateUpdate().Add(owner, [&] { heard += "again "; });
+    Step();
+    EXPECT_EQ(heard, "step late step step step again ");
+}
+
 TEST_F(ActorTest, ASimplexActorThatIsInterruptedHearsEachPhaseFinishOnce) {
     const Ref<Actor> actor =
         Load(R"({"type": "SimplexActor", "_initializeState": "#A", "_beginningState": "#B",
