@@ -36,6 +36,11 @@ void EventBase::Clear() {
     if (list->walkers == 0) Tidy(list);
 }
 
+void EventBase::NoteDead(List* list) {
+    list->untidy = true;
+    if (list->walkers == 0) Tidy(list);
+}
+
 void EventBase::Append(const DelegateBase& listener) {
     if (!listener) return;
     List* list = &Writable();

@@ -56,6 +56,8 @@ protected:
         List* list;
     };
 
+    /// A raise found a listener whose target has gone.
+    static void NoteDead(List* list);
     void Append(const DelegateBase& listener);
     void Erase(const DelegateBase& listener);
     /// The same for a method, without making a delegate first. Its bits come one by one, which
@@ -104,6 +106,12 @@ public:
 
     void Raise(Args... args) const {
         if (!_list) return;
+        // A lone listener needs no hold on the list, since nothing reads the list after it.
+        if (_list->count == 1) {
+            if (const DelegateBase& only = *_list->begin(); only) [[likely]]
+                return only.Call<void, Args...>(args...);
+            return NoteDead(_list);
+        }
         const Walk walk(_list);
         for (const DelegateBase *next = _list->begin(), *last = _list->end(); next != last;
              ++next) {

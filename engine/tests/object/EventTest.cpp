@@ -57,6 +57,27 @@ TEST_F(EventTest, SurvivesTheEndOfItsListenersAndOfItselfDuringARaise) {
     EXPECT_EQ(Raise(), "b");
 }
 
+TEST_F(EventTest, ALoneListenerMayChangeOrEndItsEventDuringARaise) {
+    const Shared<Ear> owner = MakeShared<Ear>(heard, 'o');
+    event->Add(owner, [&] {
+        heard += 'x';
+        event->Clear();
+        event->Add(a, &Ear::Hear);
+    });
+    EXPECT_EQ(Raise(), "x");
+    a = nullptr;
+    EXPECT_EQ(Raise(), "");
+    EXPECT_EQ(event->Count(), 0u);
+
+    event->Add(b, &Ear::Hear);
+    event->Remove(b, &Ear::Hear);
+    event->Add(owner, [&] {
+        heard += 'y';
+        event = nullptr;
+    });
+    EXPECT_EQ(Raise(), "y");
+}
+
 TEST_F(EventTest, KeepsItsOrderAsItGrowsDropsTheDeadAndLosesListenersInTheMiddle) {
     std::vector<Shared<Ear>> ears;
     for (char letter = 'c'; letter <= 'l'; ++letter) {
