@@ -50,17 +50,13 @@ public:
 protected:
     CustomVariable(Type valueType, void* storage) : _valueType(valueType), _storage(storage) {}
 
-    /// Held through a raise, since a listener may let go of the variable's last other owner.
-    Var<> Self() {
-        if (!_block) _block = SharedBase::BlockOf(*this);
-        return {this, _block};
-    }
+    /// Throws for a variable that `MakeShared` did not make.
+    Var<> Self() { return {this, SharedBase::BlockOf(*this)}; }
     bool ValuesDiffer(const void* oldValue, const void* newValue) const;
 
 private:
     Type _valueType;
     void* _storage;
-    SharedBlock* _block = nullptr;
     Event<Var<>> _onVariableChanged;
     Event<Var<>> _onVariableLockChanged;
     bool _isLocked = false;
@@ -90,10 +86,11 @@ public:
         if (!_onVariableValueChanged.HasListeners()) return SetNonTraced(value);
         const T oldValue = std::exchange(_value, value);
         if (!EvaluateIsChanged(oldValue, _value)) return;
-        const Var<> self = Self();
+        // Held through both raises, since a listener may let go of the last other owner.
+        const SharedBase hold(this, OwningBlock());
         _onVariableValueChanged.Raise(_value);
         if (auto& untyped = CustomVariable<>::onVariableChanged(); untyped.HasListeners())
-            untyped.Raise(self);
+            untyped.Raise(Self());
     }
 
     /// Vectors and quaternions compare within a tolerance, everything else exactly.
