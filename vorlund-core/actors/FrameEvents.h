@@ -39,7 +39,8 @@ protected:
     const Event<>& LateUpdateEvent() const { return _onLateUpdate; }
 
 private:
-    Event<> _onUpdate, _onFixedUpdate, _onLateUpdate;
+    // The one raised in every frame comes last, next to what follows in the deriving class.
+    Event<> _onFixedUpdate, _onLateUpdate, _onUpdate;
 };
 
 }  // namespace QZ::Vorlund::Core
