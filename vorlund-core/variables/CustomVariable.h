@@ -74,8 +74,7 @@ public:
 
     Type VariableType() const final { return TypeOf<CustomVariable>(); }
     void* TypedView(Type valueType) final {
-        return valueType == CustomVariable<>::ValueType() ? static_cast<IVariable<T>*>(this)
-                                                          : nullptr;
+        return valueType == TypeOf<T>() ? static_cast<IVariable<T>*>(this) : nullptr;
     }
 
     T Value() const final { return _value; }
