@@ -24,7 +24,7 @@ private:
     class Entry {
     public:
         Entry(Component* component, bool resting)
-            : _bits(reinterpret_cast<std::uintptr_t>(component) | (resting ? 1 : 0)) {}
+            : _bits(reinterpret_cast<std::uintptr_t>(component) | (resting ? Resting : 0)) {}
 
         Component* Listed() const { return reinterpret_cast<Component*>(_bits & ~Resting); }
         /// Null while resting, and for a gap.
