@@ -31,6 +31,8 @@ public:
     Outcome Finish();
 
 private:
+    /// Throws a `ReplayError` for a name that is no scene.
+    static void UseLevels(const std::vector<std::string>& levels);
     void Write(const LogLine& line) override;
 
     Outcome _outcome;

@@ -15,7 +15,6 @@ int Run(Options options) {
     if (!options.replay.empty()) {
         replay = Replay::Load(options.replay);
     } else {
-        if (options.headless) replay = Replay::Parse("wait 5", "idle");
         if (options.saveFolder.empty()) options.saveFolder = Device::UserDataFolder("zyrelstorm");
         if (options.saveFolder.empty())
             Log::Warning("There is no data folder: nothing will be saved");

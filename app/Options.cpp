@@ -14,10 +14,14 @@ std::optional<int> ParseOptions(int count, const char* const* arguments, Options
                     "Where progress is kept (default: your data folder; nowhere for a replay)")
         ->option_text("DIR");
     program.add_option("--seed", options.seed, "The seed of all chance")->option_text("N");
-    program.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
-    program.add_option("--replay", options.replay, "Play a file of pointer actions, then exit")
-        ->option_text("FILE")
-        ->check(CLI::ExistingFile);
+    CLI::Option* replay =
+        program.add_option("--replay", options.replay, "Play a file of pointer actions, then exit")
+            ->option_text("FILE")
+            ->check(CLI::ExistingFile);
+    // Without a window nobody can play, so there is nothing to run but a replay.
+    program
+        .add_flag("--headless", options.headless, "Play the replay without a window, at full speed")
+        ->needs(replay);
     program.add_flag("--check", options.check, "Report every mistake in the content, then exit");
     program.add_flag("--gizmos", options.gizmos, "Show the components' debug lines");
     try {

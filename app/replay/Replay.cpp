@@ -58,12 +58,15 @@ void ReadLine(Words& words, const std::string& place, Replay& replay) {
     // The verbs, in the order of their enumeration, and then the settings.
     static const std::vector<std::string> commands{"wait",       "expect", "press", "drag",
                                                    "release",    "tap",    "sight", "aim",
-                                                   "screenshot", "seed",   "scene"};
+                                                   "screenshot", "seed",   "scene", "levels"};
     const std::string command = words.TakeOneOf("command", commands);
     if (command == "seed") {
         replay.seed = TruncateToInt(words.TakeNumber());
     } else if (command == "scene") {
         replay.scene = words.Take("scene's name");
+    } else if (command == "levels") {
+        replay.levels.push_back(words.Take("level's scene"));
+        while (!words.AtEnd()) replay.levels.push_back(words.Take("level's scene"));
     } else {
         const auto verb = Verb(std::ranges::find(commands, command) - commands.begin());
         ReadArguments(words, replay.steps.emplace_back(Replay::Step{place, verb}));

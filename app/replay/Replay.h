@@ -21,6 +21,8 @@ struct Replay {
     };
 
     static constexpr const char* MainScene = "Main";
+    /// The asset whose list `levels` stands in for.
+    static constexpr const char* LevelList = "@settings/Levels";
     /// Every frame of a replay counts as this long, however long it takes.
     static constexpr float FrameTime = 1.0f / 60;
 
@@ -33,6 +35,8 @@ struct Replay {
 
     std::uint64_t seed = 1;
     std::string scene = MainScene;
+    /// The game's levels for this run, in place of those of `LevelList`; none keeps that list.
+    std::vector<std::string> levels;
     std::vector<Step> steps;
 };
 

@@ -59,6 +59,17 @@ TEST_F(CampaignTest, TheLaterLevelsAreLostByDoingNothingToo) {
     EXPECT_EQ(Progression(), "start Level 2;fail Level 2;start Level 3;fail Level 3;");
 }
 
+TEST_F(CampaignTest, AReplayPlaysTheLevelsThatItNamesAsTheMenuWould) {
+    PlayCleanly(
+        Replay::Parse("levels Level2 Level1\ntap Play\nsight AimDirection\n"
+                      "aim LampSwitch until visible Lamp1/Shine within 30\n"
+                      "expect Game.Level == 1",
+                      "test"));
+    EXPECT_EQ(Progression(), "start Level 1;");
+    EXPECT_THAT([&] { Play("levels Level2 Levl3"); },
+                testing::ThrowsMessage<ReplayError>(HasSubstr(R"(no scene "Levl3")")));
+}
+
 TEST_F(CampaignTest, TheCampaignWrapsRoundAndAnotherProcessResumesIt) {
     PlayCleanly(Replay::Load(PathOf("campaign")));
     const CommandResult resumed = RunScript(fmt::format(

@@ -35,6 +35,12 @@ TEST_F(ProgramTest, TheExitStatusAndTheLastWordsTellHowItWent) {
     }
 }
 
+TEST_F(ProgramTest, HeadlessWithoutAReplaySaysThatItNeedsOne) {
+    const CommandResult result = RunScript("ASAN_OPTIONS=detect_leaks=0 \"$game\" --headless");
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("--headless requires --replay"));
+}
+
 TEST_F(ProgramTest, AClickInAResizedWindowPressesTheButtonUnderIt) {
     const CommandResult result =
         RunInWindow(Arguments("wait until visible Flag within 20"),

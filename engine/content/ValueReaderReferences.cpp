@@ -1,6 +1,7 @@
 // References, shared values, and whatever else names a type.
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ObjectScope.h"
+#include "engine/content/Suggestion.h"
 #include "engine/content/ValueReader.h"
 #include "engine/scene/World.h"
 
@@ -26,9 +27,11 @@ bool WriteFitting(Type type, void* value, Object& object) {
 Type ValueReader::FindClass(const std::string& name, Type base) {
     const Type type = Types().Find(name);
     if (!type) {
-        Unknown("type", name, Types().Names());
+        Mistake(UnknownTypeMessage(name, Types().Names()));
     } else if (base && !type.IsA(base)) {
-        Mistake(fmt::format("{} is not a {}", name, base.Name()));
+        Mistake(fmt::format(
+            "{} is not a {}: the Base of its Describe must be {} or a class derived from it", name,
+            base.Name(), base.Name()));
     } else if (!type.Members().createObject && !type.Members().createShared) {
         Mistake(name + " cannot be made: it is abstract, or needs arguments");
     } else {
@@ -39,7 +42,7 @@ Type ValueReader::FindClass(const std::string& name, Type base) {
 
 Type ValueReader::FindValueType(const std::string& name) {
     const Type type = Types().FindValue(name);
-    if (!type) Unknown("type", name, Types().Names());
+    if (!type) Mistake(UnknownTypeMessage(name, Types().Names()));
     return type;
 }
 

@@ -17,6 +17,8 @@ public:
     int TotalLevelCount() const { return static_cast<int>(_levelScenes.size()); }
     /// Throws `std::out_of_range`.
     const std::string& GetLevel(int index) const { return _levelScenes.at(index); }
+    /// For a run that plays other levels than the content lists, such as a replay's.
+    void SetLevelScenes(std::vector<std::string> scenes) { _levelScenes = std::move(scenes); }
 
 private:
     std::vector<std::string> _levelScenes;

@@ -116,7 +116,11 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsFilePlaceAndNearestName) {
         {gadget(R"("friend": "#nobody")"), R"(no object or component "#nobody")"},
         {gadget(R"("onUse": [{"target": "#self:Gadget", "method": "Grw"}])"), R"(mean "Grow"?)"},
         {R"({"name": "T", "components": [{"type": "Gadet"}]})", R"(did you mean "Gadget"?)"},
-        {R"({"name": "T", "components": [{"type": "Recipe"}]})", "Recipe is not a Component"},
+        {R"({"name": "T", "components": [{"type": "BlinkWhenLowState"}]})",
+         "a class is known to content once the Register...Types function of its folder registers"},
+        {R"({"name": "T", "components": [{"type": "Recipe"}]})",
+         "Recipe is not a Component: the Base of its Describe must be Component or a class "
+         "derived"},
         {R"({"name": "T", "children": [{"extends": "@templates/T"}]})", "in a circle"},
         {R"({"name": "T", "extends": "@templates/T"})", "in a circle"},
         {R"({"name": "Box"})", "is also in templates/box.json"},
