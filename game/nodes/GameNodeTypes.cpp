@@ -17,7 +17,7 @@ namespace QZ::Game {
 
 void RegisterGameNodeTypes(TypeRegistry& types) {
     types.Add<SetIVariableValueExact, CastVariable, OnIVariableChanged>();
-    types.Add(CreatableType<GetVariableOfActor>(), "GetActorVariable<>");
+    types.Add(CreatableType<GetActorVariableOfType>(), "GetActorVariable<>");
     types.Add<GetBoolVariable, GetIntVariable, GetFloatVariable, GetStringVariable>();
     types.Add<SetBoolVariable, SetIntVariable, SetFloatVariable, SetStringVariable>();
     types.Add<GetGameObjectVariable, GetTransformVariable, GetListGameObjectVariable,

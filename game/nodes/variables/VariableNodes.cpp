@@ -50,17 +50,17 @@ void CastVariable::RegisterPorts() {
     AddLastPorts("Casted Key");
 }
 
-void GetVariableOfActor::Describe(TypeBuilder<GetVariableOfActor> type) {
+void GetActorVariableOfType::Describe(TypeBuilder<GetActorVariableOfType> type) {
     type.Base<LatchedVariableNode>().Attribute(NodeMenu{"Vorlund/Actor", "Get Actor Variable"});
 }
 
-void GetVariableOfActor::RegisterPorts() {
+void GetActorVariableOfType::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     _actor = AddValueInput<Ref<IActor>>("IActor");
     AddLastPorts("Key");
 }
 
-VariableView GetVariableOfActor::Find() const {
+VariableView GetActorVariableOfType::Find() const {
     return _actor.Value()->GetVariableBlackboard()->GetAs(_key.Value(), TypeArgument());
 }
 

@@ -52,10 +52,11 @@ private:
     Input<Var<>> _variableBoxed;
 };
 
-/// Content knows it as `GetActorVariable<T>`.
-class GetVariableOfActor : public LatchedVariableNode {
+/// Content knows it as `GetActorVariable<T>`: a variable of any type, from an actor's blackboard.
+/// Plain `GetActorVariable` is another node, which gets a variable that holds an actor.
+class GetActorVariableOfType : public LatchedVariableNode {
 public:
-    static void Describe(TypeBuilder<GetVariableOfActor> type);
+    static void Describe(TypeBuilder<GetActorVariableOfType> type);
 
 private:
     void RegisterPorts() override;

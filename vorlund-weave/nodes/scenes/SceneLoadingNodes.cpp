@@ -6,7 +6,7 @@ void SceneOperationNode::AddPorts(const char* tryInput, const char* whileOutput,
                                   const char* progressOutput) {
     _outStarted = AddFlowOutput("Started");
     _outFinished = AddFlowOutput("Finished");
-    _outWhileLoading = AddFlowOutput(whileOutput);
+    _outMeanwhile = AddFlowOutput(whileOutput);
     _sceneName = AddValueInput<std::string>("Scene Name");
     AddLatchedOutput(progressOutput, _progress);
     AddFlowInput(tryInput, &SceneOperationNode::Try);
@@ -22,7 +22,7 @@ void SceneOperationNode::Try(Flow flow) {
 Routine SceneOperationNode::Follow() {
     while (!_operation->isDone) {
         _progress = _operation->progress;
-        _outWhileLoading->FireNew();
+        _outMeanwhile->FireNew();
         co_await NextFrame{};
     }
     _operation = nullptr;

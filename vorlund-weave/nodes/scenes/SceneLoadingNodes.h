@@ -20,7 +20,8 @@ private:
     Input<std::string> _sceneName;
     FlowOutput* _outStarted = nullptr;
     FlowOutput* _outFinished = nullptr;
-    FlowOutput* _outWhileLoading = nullptr;
+    /// "While Loading" or "While Unloading": fired each frame until the operation is done.
+    FlowOutput* _outMeanwhile = nullptr;
     float _progress = 0;
     /// Set while the node is busy.
     Shared<SceneOperation> _operation;

@@ -35,21 +35,20 @@ void EventDelegatorNode::UpdateDelegation(Flow flow) {
     const Ref<EventDelegationContainer<>> container = _eventDelegation.Value();
     if (container->IsDelegating()) {
         // A report makes a participant even of a node that never registered.
-        if (!_actuallyRegistered) _actuallyRegistered = container->GetEventDelegation();
+        if (!_joinedDelegation) _joinedDelegation = container->GetEventDelegation();
         container->UpdateDelegation(this, _delegationInput.Value());
     }
     _out->Fire(flow);
 }
 
 void EventDelegatorNode::Join() {
-    if (_actuallyRegistered) return;
-    _actuallyRegistered = _eventDelegation.Value()->GetEventDelegation();
-    _actuallyRegistered->Register(this);
+    if (_joinedDelegation) return;
+    _joinedDelegation = _eventDelegation.Value()->GetEventDelegation();
+    _joinedDelegation->Register(this);
 }
 
 void EventDelegatorNode::Leave() {
-    if (const auto delegation = std::exchange(_actuallyRegistered, {}))
-        delegation->Unregister(this);
+    if (const auto delegation = std::exchange(_joinedDelegation, {})) delegation->Unregister(this);
 }
 
 }  // namespace QZ::Vorlund::Weave

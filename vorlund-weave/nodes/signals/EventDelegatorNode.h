@@ -32,8 +32,9 @@ private:
     FlowOutput* _outCancelled = nullptr;
     /// The graph has asked to take part.
     bool _isRegistered = false;
-    /// The delegation in which it takes part at present.
-    Ref<EventDelegation<>> _actuallyRegistered;
+    /// The delegation in which it takes part at present, which it leaves even if the container
+    /// has moved on to another since.
+    Ref<EventDelegation<>> _joinedDelegation;
 };
 
 }  // namespace QZ::Vorlund::Weave
