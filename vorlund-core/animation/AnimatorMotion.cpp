@@ -10,7 +10,8 @@ void AnimatorMotion::Describe(TypeBuilder<AnimatorMotion> type) {
 }
 
 const Ref<Animator>& AnimatorMotion::GetAnimator() {
-    if (!animator) animator = Animator::On(*GetGameObject());
+    if (!animator) animator = GetComponent<Animator>();
+    if (!animator) throw NullReferenceError(GetGameObject()->Path() + " has no Animator to follow");
     return animator;
 }
 

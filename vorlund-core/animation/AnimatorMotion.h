@@ -10,7 +10,7 @@ class AnimatorMotion : public Component {
 public:
     static void Describe(TypeBuilder<AnimatorMotion> type);
 
-    /// Added to the object if there is none.
+    /// The one on its object; throws a `NullReferenceError` naming the object when there is none.
     const Ref<Animator>& GetAnimator();
     Vector3 Velocity() const { return velocity; }
     Vector3 AngularVelocity() const { return angularVelocity; }

@@ -21,6 +21,8 @@ void CustomButton::OnPointerDown(PointerEventData&) {
 }
 
 void CustomButton::OnPointerUp(PointerEventData& event) {
+    // Even a release in the middle of a drag cancels the long press, which would otherwise come
+    // after the finger is off the screen.
     CancelLongPress();
     if (!longPressDetected && !event.dragging) onPress.Invoke();
 }

@@ -49,6 +49,8 @@ void InputGenerator::WhenCreated() {
 }
 
 void InputGenerator::WhenDestroyed() {
+    // Not the entry under whatever key the source holds now: only the one it made goes, so that a
+    // source refused for a taken key, or given another key since, cannot take away a live one's.
     Registered().Remove(_registeredKey);
 }
 

@@ -24,6 +24,8 @@ Event<SwipeAction>& SwipeManager::onSwipe() {
 }
 
 SwipeDirection SwipeManager::GetSwipeDirection(Vector2 direction) {
+    // Exactly 180 degrees is not left without a direction: straight down is the middle of the
+    // down eighth, as straight up is of the up one.
     const int eighths = FloorToInt(Angle(Vector2(0, 1), direction) / 45 + 0.5f);
     const int clockwise = direction.x > 0 ? eighths : (8 - eighths) % 8;
     return static_cast<SwipeDirection>(static_cast<int>(SwipeDirection::Up) + clockwise);

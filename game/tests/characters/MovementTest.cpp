@@ -104,7 +104,7 @@ TEST_F(MovementTest, RootMotionMovesTheBodyAsItTurnsToTheDirectionOfTheEntry) {
     Start(
         Bound("DirectionalAnimationRootMotionHandlingState",
               "animatorMotion rigidbody forceDirection", R"("_rootMotionVelocityMultiplier": 2)"),
-        R"(, {"type": "AnimatorMotion"}, {"type": "KinemixComponent", "initial": {"type": "ClipTransition",
+        R"(, {"type": "Animator"}, {"type": "AnimatorMotion"}, {"type": "KinemixComponent", "initial": {"type": "ClipTransition",
               "clip": {"type": "AnimationClip", "loop": true, "length": 1, "tracks": {"": {"velocity": [0, 0, 1.5]}}}}})");
     Set("forceDirection", Axis::Left);
     RunFor(1.5f);

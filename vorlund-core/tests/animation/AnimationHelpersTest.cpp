@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(AnimationHelpersTest, AnimatorMotionReportsRootMotionInsteadOfMoving) {
-    const Ref<GameObject> body = LoadBody(R"({"type": "AnimatorMotion"})");
+    const Ref<GameObject> body = LoadBody(R"({"type": "Animator"}, {"type": "AnimatorMotion"})");
     const Ref<AnimatorMotion> motion = body->GetComponent<AnimatorMotion>();
     int passes = 0;
     motion->onAnimatorMove.Add([&] { ++passes; });
@@ -45,6 +45,14 @@ TEST_F(AnimationHelpersTest, AnimatorMotionReportsRootMotionInsteadOfMoving) {
     EXPECT_NEAR(motion->Velocity().x, 2, 1e-4);
     EXPECT_NEAR(motion->AngularVelocity().y, 30, 1e-3);
     EXPECT_EQ(body->GetTransform()->Position(), Vector3(0));
+}
+
+TEST_F(AnimationHelpersTest, AMotionWithoutAnAnimatorIsAnErrorNamingItsObjectAndAddsNone) {
+    const Ref<GameObject> statue =
+        LoadObject(R"({"name": "Statue", "components": [{"type": "AnimatorMotion"}]})");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Statue has no Animator")));
+    EXPECT_THROW(statue->GetComponent<AnimatorMotion>()->Rebind(), NullReferenceError);
+    EXPECT_FALSE(statue->GetComponent<Animator>());
 }
 
 TEST_F(AnimationHelpersTest, AMaskedLayerPlaysOnlyOnItsBones) {

@@ -22,6 +22,16 @@ protected:
         return std::exchange(heard, {});
     }
 
+    void LoadButton() {
+        LoadObject(
+            R"({"components": [{"type": "Canvas"}, {"type": "ScrollView", "content": "#List"}],
+            "children": [{"name": "List", "components": [{"type": "Image"}, {"type": "CustomButton"},
+                {"type": "RectTransform", "anchor": "TopEdge", "size": [0, 2000]}]}]})");
+        Find<CustomButton>("List")->onPress.AddListener([&] { heard += "press"; });
+        Find<CustomButton>("List")->onLongPress.AddListener([&] { heard += "long"; });
+        Step();
+    }
+
     std::string heard;
 };
 
@@ -44,6 +54,13 @@ TEST_F(GesturesTest, AGestureIsASwipeALongPressOrNothing) {
               "[SwipeAction: Right, From (270, 480), To (390, 480), Delta (120, 0), Time 0.03s]");
     EXPECT_EQ(Gesture(0, {99, 0}), "");
     EXPECT_EQ(Gesture(0.7f, {120, 0}), "long");
+}
+
+TEST_F(GesturesTest, AStraightDownSwipeIsDown) {
+    CreateGameObject("Swipes")->AddComponent<SwipeManager>();
+    SwipeManager::onSwipe().Add([&](const SwipeAction& action) { heard += action.ToString(); });
+    EXPECT_EQ(Gesture(0, {0, -150}),
+              "[SwipeAction: Down, From (270, 480), To (270, 330), Delta (0, -150), Time 0.03s]");
 }
 
 TEST_F(GesturesTest, ASwipeIsRecordedUpToItsLastPressedPoint) {
@@ -74,17 +91,16 @@ TEST_F(GesturesTest, OnlyAFingersFirstFrameIsATouchdown) {
 }
 
 TEST_F(GesturesTest, ACustomButtonIsPressedHeldOrScrolled) {
-    LoadObject(R"({"components": [{"type": "Canvas"}, {"type": "ScrollView", "content": "#List"}],
-        "children": [{"name": "List", "components": [{"type": "Image"}, {"type": "CustomButton"},
-            {"type": "RectTransform", "anchor": "TopEdge", "size": [0, 2000]}]}]})");
-    Find<CustomButton>("List")->onPress.AddListener([&] { heard += "press"; });
-    Find<CustomButton>("List")->onLongPress.AddListener([&] { heard += "long"; });
-    Step();
+    LoadButton();
     EXPECT_EQ(Gesture(0.35f, {}, 1), "press");
     EXPECT_EQ(Gesture(0.5f, {}, 1), "long");
-    EXPECT_EQ(Gesture(0, {40, 0}, 1), "") << "no long press comes after the release";
     EXPECT_EQ(Gesture(0, {0, 40}, 1), "");
     EXPECT_EQ(Find<RectTransform>("List")->position.y, 40);
+}
+
+TEST_F(GesturesTest, AReleaseDuringADragCancelsTheLongPress) {
+    LoadButton();
+    EXPECT_EQ(Gesture(0, {40, 0}, 1), "") << "no long press comes after the release";
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(PointerSourcesTest, TheFirstSourceKeepsItsKeyUntilItGoesItself) {
     EXPECT_THROW(InputGenerator::FindInputGenerator(key), KeyNotFoundError);
 }
 
-TEST_F(PointerSourcesTest, ADragDeltaIsOneFramesMovementWhateverTheActiveFlagDoes) {
+TEST_F(PointerSourcesTest, ADragDeltaIsOneFramesMovementAndTheActiveFlagRestartsItFromTheOrigin) {
+    using enum DragDeltaInput::State;
     const auto source =
         LoadObject(R"({"components": [{"type": "DragDeltaInput", "outputFactor": 2}]})")
             ->GetComponent<DragDeltaInput>();
@@ -84,14 +85,24 @@ TEST_F(PointerSourcesTest, ADragDeltaIsOneFramesMovementWhateverTheActiveFlagDoe
     source->OnDeactivateInput.AddListener([&] { ++deactivations; });
     Pointer::Hold({100, 100});
     EXPECT_EQ(source->OutputVector(), Vector2());
+    EXPECT_EQ(source->CurrentState(), Tracking);
+    Pointer::Hold({103, 104});
+    EXPECT_EQ(source->OutputVector(), Vector2(6, 8));
+    EXPECT_FLOAT_EQ(source->NormalizedOutputMagnitude(), 1);
+
     source->SetIsActive(false);
     source->SetIsActive(false);
     EXPECT_EQ(deactivations, 1);
     Pointer::Hold({103, 104});
+    EXPECT_EQ(source->OutputVector(), Vector2(206, 208));
+    source->SetIsActive(true);
+    Pointer::Hold({3, 4});
+    EXPECT_EQ(source->OutputVector(), Vector2(6, 8));
+
     Pointer::Release();
     EXPECT_FALSE(source->HasInput());
+    EXPECT_EQ(source->CurrentState(), Idle);
     EXPECT_EQ(source->OutputVector(), Vector2(6, 8));
-    EXPECT_FLOAT_EQ(source->NormalizedOutputMagnitude(), 1);
 }
 
 TEST_F(PointerSourcesTest, ADragIsScaledToTheScreenAndAPhoneReadsItsFingers) {
@@ -113,6 +124,23 @@ TEST_F(PointerSourcesTest, ADragIsScaledToTheScreenAndAPhoneReadsItsFingers) {
         Step();
         EXPECT_FLOAT_EQ(read(), expected);
     }
+}
+
+TEST_F(PointerSourcesTest, ADragOnAPhoneFollowsTheFirstFingerWhileOthersMove) {
+    Service<Device>().platform = RuntimePlatform::Android;
+    const auto drag = CreateGameObject("Aim")->AddComponent<DragInput>();
+    const auto touch = [&](std::vector<std::pair<int, Vector2>> fingers) {
+        for (const auto& [id, position] : fingers) Service<Input>().FeedTouch(id, position, true);
+        Step();
+        drag->CheckForTouch();
+        drag->UpdateDrag();
+        return drag->DeltaVector();
+    };
+    EXPECT_EQ(touch({{1, {500, 500}}}), Vector2());
+    EXPECT_EQ(touch({{1, {500, 500}}, {2, {900, 100}}}), Vector2()) << "a second finger lands";
+    EXPECT_EQ(touch({{1, {500, 500}}, {2, {600, 300}}}), Vector2()) << "and moves alone";
+    EXPECT_EQ(touch({{1, {650, 440}}, {2, {600, 300}}}), Vector2(100, -40));
+    EXPECT_EQ(drag->InputPosition(), Vector3(650, 440, 0));
 }
 
 }  // namespace
