@@ -19,7 +19,7 @@ void GameModeLink::Describe(TypeBuilder<GameModeLink> type) {
         .Field("_finalizeGameModeEvent", &GameModeLink::_finalizeGameModeEvent);
 }
 
-void GameModeLink::Connect(const Ref<Tracked>& owner) {
+void GameModeLink::Connect(const Ref<Tracked>& owner, const GameModePhaseSource& ending) {
     using enum GameModePhase;
     const Ref<IVariableBlackboard> blackboard = GlobalBlackboardKeeper::Get(_gameModeBBKey);
     Disconnect();
@@ -27,7 +27,7 @@ void GameModeLink::Connect(const Ref<Tracked>& owner) {
                     {Initialize, _initializeGameModeEvent, _isGameModeInitializedCVK},
                     {Greet, _greetGameModeEvent, _isGameModeGreetCVK},
                     {Start, _startGameModeEvent, _isGameModeRunningCVK},
-                    {Ending, _endingGameModeEvent, _isGameModeEndingCVK},
+                    {Ending, ending.signal, ending.flagKey},
                     {End, _endGameModeEvent, _isGameModeEndedCVK},
                     {Finalize, _finalizeGameModeEvent, {}}};
     for (Connection& connection : _connections) {

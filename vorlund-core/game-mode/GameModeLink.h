@@ -7,23 +7,26 @@
 
 namespace QZ::Vorlund::Core {
 
+/// Where a phase is heard from: its signal, and its flag on the game-mode blackboard.
+struct GameModePhaseSource {
+    Ref<EventSignalContainer<>> signal;
+    Ref<boolCVK> flagKey;
+};
+
 /// The signals and flags of the phases, and the subscription of its own hooks to them. To be mixed
 /// into a component. A phase whose signal or flag key is not set is not heard that way.
 class GameModeLink : public GameModeHooks {
 public:
-    /// Leaves out the two fields of the Ending phase.
+    /// The fields of every phase but Ending, which only an owner that hears it describes.
     static void Describe(TypeBuilder<GameModeLink> type);
 
 protected:
-    /// Subscribes, and replays the phases whose flags are set. Throws, with nothing subscribed,
-    /// when the game-mode blackboard is not registered.
-    void Connect(const Ref<Tracked>& owner);
+    /// Subscribes, and replays the phases whose flags are set; Ending only from `ending`. Throws,
+    /// with nothing subscribed, when the game-mode blackboard is not registered.
+    void Connect(const Ref<Tracked>& owner, const GameModePhaseSource& ending = {});
     void Disconnect();
     /// Gives `hooks` each phase whose flag is set now, but for the one left out.
     void Replay(GameModeHooks& hooks, std::optional<GameModePhase> leftOut = {}) const;
-
-    Ref<boolCVK> _isGameModeEndingCVK;
-    Ref<EventSignalContainer<>> _endingGameModeEvent;
 
 private:
     struct Connection {

@@ -22,7 +22,7 @@ public:
     void Invoke(const Ref<ActionKey<>>& key) override;
 
 protected:
-    void OnInitialize() override { Connect(this); }
+    void OnInitialize() override { Connect(this, {_endingGameModeEvent, _isGameModeEndingCVK}); }
     void OnValidDestroy() override { Disconnect(); }
 
     void OnGameModeInjected(bool was) override { Forward(GameModePhase::Injected, was); }
@@ -37,6 +37,8 @@ private:
     static void Forward(GameModePhase phase, bool replayed);
 
     Ref<ActionKey<>> _initializeKey;
+    Ref<boolCVK> _isGameModeEndingCVK;
+    Ref<EventSignalContainer<>> _endingGameModeEvent;
 };
 
 }  // namespace QZ::Vorlund::Core
