@@ -12,8 +12,6 @@ void InterfaceActor::Describe(TypeBuilder<InterfaceActor> type) {
 }
 
 void InterfaceActor::InitializeAction() {
-    if (!_initializeState.State()) return Log::Error("Initial Actor State is null " + Name(), this);
-
     const auto variable =
         _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard()) : nullptr;
     const Ref<IScriptableObjectPool> pool = variable ? variable->Value() : nullptr;
@@ -27,6 +25,8 @@ void InterfaceActor::InitializeAction() {
     }
     if (!_rootStateMachine.IsInitialized())
         _rootStateMachine.Initialize(PrepareBindings(pool), pool);
+    // Without a first state the machine is left unstarted, so that this is said only once.
+    if (!_initializeState.State()) return Log::Error("Initial Actor State is null " + Name(), this);
     _rootStateMachine.Start(this, _initializeState.State());
 }
 

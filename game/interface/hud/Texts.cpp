@@ -14,76 +14,87 @@ std::string SumText(const Any& number, long long addition) {
 
 }  // namespace
 
-void GameModeBlackboardValueText::Describe(TypeBuilder<GameModeBlackboardValueText> type) {
-    using Self = GameModeBlackboardValueText;
+void GameModeBlackboardText::Describe(TypeBuilder<GameModeBlackboardText> type) {
+    using Self = GameModeBlackboardText;
     type.Base<SimplexGameModeBehaviour>()
         .Field("_prefix", &Self::_prefix)
         .Field("_suffix", &Self::_suffix)
         .Field("_blackboardKey", &Self::_blackboardKey)
-        .Field("_variableKey", &Self::_variableKey)
         .Field("_text", &Self::_text);
 }
 
-std::string GameModeBlackboardValueText::Format(const Any& value) const {
+std::string GameModeBlackboardText::Format(const Any& value) const {
     return ValueText(value);
 }
 
-void GameModeBlackboardValueText::OnGameModeStart(bool) {
+void GameModeBlackboardText::OnGameModeStart(bool) {
     _subscriptions.Clear();
     // Guarded, so that a display's mistake does not keep the phase from the level.
     Guarded(this, [&] {
-        _displayedVariable = GlobalBlackboardKeeper::GetVariableBoxed(_blackboardKey, _variableKey);
+        _displayedVariable =
+            GlobalBlackboardKeeper::GetVariableBoxed(_blackboardKey, VariableKey());
         if (!_displayedVariable) return;
         Show();
-        _displayedVariable->Watch(_subscriptions, {this, &GameModeBlackboardValueText::Show});
+        _displayedVariable->Watch(_subscriptions, {this, &GameModeBlackboardText::Show});
     });
 }
 
-void GameModeBlackboardValueText::Show() {
+void GameModeBlackboardText::Show() {
     _text->text = _prefix + Format(_displayedVariable->BoxedValue()) + _suffix;
 }
 
+void GameModeBlackboardValueText::Describe(TypeBuilder<GameModeBlackboardValueText> type) {
+    type.Base<GameModeBlackboardText>().Field("_variableKey",
+                                              &GameModeBlackboardValueText::_variableKey);
+}
+
 void GameModeBlackboardIntText::Describe(TypeBuilder<GameModeBlackboardIntText> type) {
-    type.Base<GameModeBlackboardValueText>().Field("_addition",
-                                                   &GameModeBlackboardIntText::_addition);
+    type.Base<GameModeBlackboardText>()
+        .Field("_variableKey", &GameModeBlackboardIntText::_variableKey)
+        .Field("_addition", &GameModeBlackboardIntText::_addition);
 }
 
 std::string GameModeBlackboardIntText::Format(const Any& value) const {
     return SumText(value, _addition);
 }
 
-void GlobalBlackboardVariableTextDisplayer::Describe(
-    TypeBuilder<GlobalBlackboardVariableTextDisplayer> type) {
-    using Self = GlobalBlackboardVariableTextDisplayer;
+void GraphBlackboardText::Describe(TypeBuilder<GraphBlackboardText> type) {
+    using Self = GraphBlackboardText;
     type.Base<MonoStateComponent>()
         .Field("_blackboardKey", &Self::_blackboardKey)
-        .Field("_variableKey", &Self::_variableKey)
         .Field("_prefixText", &Self::_prefixText)
         .Field("_suffixText", &Self::_suffixText)
         .Field("_text", &Self::_text);
 }
 
-std::string GlobalBlackboardVariableTextDisplayer::Format(const Any& value) const {
+std::string GraphBlackboardText::Format(const Any& value) const {
     return ValueText(value);
 }
 
-void GlobalBlackboardVariableTextDisplayer::OnEnter() {
-    const std::string id = _blackboardKey->BlackboardID(), name = _variableKey->VariableID();
+void GraphBlackboardText::OnEnter() {
+    const std::string id = _blackboardKey->BlackboardID(), name = VariableKey()->VariableID();
     const Ref<Blackboard> blackboard = Blackboard::FindGlobal(id);
     if (!blackboard) return Log::Error("There is no global graph blackboard " + id, this);
     variable = blackboard->FindVariable(name);
     if (!variable) return Log::Error("The blackboard " + id + " has no variable " + name, this);
     Show();
-    Listen(variable, variable->onValueChanged, &GlobalBlackboardVariableTextDisplayer::Show);
+    Listen(variable, variable->onValueChanged, &GraphBlackboardText::Show);
 }
 
-void GlobalBlackboardVariableTextDisplayer::Show() {
+void GraphBlackboardText::Show() {
     _text->text = _prefixText + Format(variable->Value()) + _suffixText;
 }
 
+void GlobalBlackboardVariableTextDisplayer::Describe(
+    TypeBuilder<GlobalBlackboardVariableTextDisplayer> type) {
+    type.Base<GraphBlackboardText>().Field("_variableKey",
+                                           &GlobalBlackboardVariableTextDisplayer::_variableKey);
+}
+
 void IndexVariableTextDisplayer::Describe(TypeBuilder<IndexVariableTextDisplayer> type) {
-    type.Base<GlobalBlackboardVariableTextDisplayer>().Field(
-        "_addition", &IndexVariableTextDisplayer::_addition);
+    type.Base<GraphBlackboardText>()
+        .Field("_variableKey", &IndexVariableTextDisplayer::_variableKey)
+        .Field("_addition", &IndexVariableTextDisplayer::_addition);
 }
 
 std::string IndexVariableTextDisplayer::Format(const Any& value) const {

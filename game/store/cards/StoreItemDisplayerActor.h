@@ -54,6 +54,9 @@ protected:
 
 private:
     void InitializeAction() override;
+    /// A finished card stays as `Stop` left it: disabled, its machines and its side state as they
+    /// are.
+    void FinishAction() override {}
     std::vector<ActorStateBinding> PrepareBindings(const Ref<IScriptableObjectPool>& pool) override;
     void PrepareViews(const Ref<IScriptableObjectPool>& pool);
     ActorStateMachine& Views() { return _activeSubState.GetStateMachine(); }

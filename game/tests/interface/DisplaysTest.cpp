@@ -85,6 +85,18 @@ TEST_F(DisplaysTest, TextsBindAtStartAndABrokenOneDoesNotStopTheOthers) {
     EXPECT_EQ(Find<Text>("Value")->text, "2.5");
 }
 
+TEST_F(DisplaysTest, AWholeNumberTextTakesOnlyAWholeNumberKey) {
+    for (const char* type : {"GameModeBlackboardIntText", "IndexVariableTextDisplayer"}) {
+        try {
+            LoadObject(fmt::format(
+                R"({{"components": [{{"type": "{}", "_variableKey": "@keys/Health"}}]}})", type));
+            ADD_FAILURE() << type << " took a key of decimals";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("_variableKey")) << type;
+        }
+    }
+}
+
 TEST_F(DisplaysTest, AnImageBlinksFromEndingToEnd) {
     const auto image = LoadObject(R"({"components": [{"type": "Image"},
         {"type": "ImageEndingBlinkAnimation", "_image": "#self", "_toColor": "#000000"}]})")

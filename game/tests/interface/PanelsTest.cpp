@@ -2,6 +2,7 @@
 #include "game/interface/panels/PanelActor.h"
 #include "game/interface/panels/PanelGroups.h"
 #include "game/tests/support/InterfaceTest.h"
+#include "vorlund-core/states/nested/MultiStates.h"
 
 namespace QZ::Game {
 
@@ -134,10 +135,13 @@ TEST_F(PanelsTest, TheVibrationSwitchShowsTheSavedSettingAndChangesIt) {
     EXPECT_EQ(heard, "ProgressChanged");
 }
 
-TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnce) {
-    const auto panel = LoadObject(R"({"name": "Bare", "components": [{"type": "PanelActor"}]})")
+TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnceAndStillRunsItsSideState) {
+    const auto panel = LoadObject(R"({"name": "Bare", "components": [
+        {"type": "PanelActor", "_parallelAlwaysState": "#side"},
+        {"type": "MultiStateComponent", "id": "side"}]})")
                            ->GetComponent<PanelActor>();
     panel->InitializeIfNot();
+    EXPECT_TRUE(panel->GetComponent<MultiStateComponent>()->IsRunning());
     panel->Show();
     DestroyImmediate(panel);
     EXPECT_THAT(TakeErrors(),

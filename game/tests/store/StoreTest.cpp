@@ -1,4 +1,6 @@
 #include "engine/ui/Controls.h"
+#include "game/store/cards/CardViews.h"
+#include "game/store/cards/StoreItemDisplayerActor.h"
 #include "game/store/slots/CustomizationSlots.h"
 #include "game/tests/support/InterfaceTest.h"
 
@@ -75,6 +77,14 @@ TEST_F(StoreTest, NothingIsSoldForCoinsThatWentWithoutAnEvent) {
     inventory->RemoveAll();
     Tap("CapCard", "Buy");
     EXPECT_EQ(inventory->TotalItemCount(), 0);
+}
+
+TEST_F(StoreTest, AFinishedCardIsDisabledAndKeepsItsMachineRunning) {
+    OpenStore(0);
+    const auto disabled = Within("CapCard", "States")->GetComponent<DisabledStoreDisplayerState>();
+    EXPECT_FALSE(disabled->IsRunning());
+    Find("CapCard")->GetComponent<StoreItemDisplayerActor>()->Finish();
+    EXPECT_TRUE(disabled->IsRunning());
 }
 
 TEST_F(StoreTest, APriceLosesItsFractionAndABrokenItemGetsNoCard) {
