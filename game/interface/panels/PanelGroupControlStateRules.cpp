@@ -73,6 +73,8 @@ void PanelGroupControlState::OnPanelHiding(const PanelEventArg& report) {
 
 void PanelGroupControlState::OnPanelHidden(const PanelEventArg& report) {
     if (!IsExpected(report, _hidingPanel, "HIDDEN")) return;
+    // Cleared even when another panel has become the visible one first: a hidden panel that kept
+    // its place here would have every later request to open it refused as still hiding.
     _hidingPanel->SetValue({});
     if (_visiblePanel->Value() != report.PanelKey) return;
     _visiblePanel->SetValue({});

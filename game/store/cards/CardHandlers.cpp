@@ -50,7 +50,8 @@ void StoreItemPurchaseHandlerState::OnExit() {
 }
 
 void StoreItemPurchaseHandlerState::Purchase() {
-    // The inventory is asked too, since its bulk changes raise no event that the flags follow.
+    // One might expect the obtainable flag to settle it. The inventory is asked as well: its bulk
+    // changes raise no event that the flags follow, and a stale flag would sell below the price.
     Refresh();
     if (!_isObtainable->Value() || _isObtained->Value() || !CanAfford()) return;
     _inventory->RemoveItem(Currency(), Price());

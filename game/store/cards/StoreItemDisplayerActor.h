@@ -44,7 +44,9 @@ protected:
     virtual void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings);
     virtual bool EvaluateNotObtainableToObtainable() { return IsObtainable() && !IsObtained(); }
     virtual bool EvaluateObtainableToNotObtainable() { return !IsObtainable() && !IsObtained(); }
-    /// Whatever is left to spend; this leads out of the not-obtainable view too.
+    /// One might expect this to ask for the obtainable flag too, and no way to lead here from the
+    /// not-obtainable view. An owned item would then go on being offered for sale, or shown as too
+    /// dear, whenever what is left to spend falls short; so owning it is enough, from either view.
     virtual bool EvaluateObtainableToObtained() { return IsObtained(); }
     virtual bool EvaluateObtainedToObtainable() { return IsObtainable() && !IsObtained(); }
     virtual bool EvaluateObtainedToSelected() { return IsObtained() && _isSelected->Value(); }

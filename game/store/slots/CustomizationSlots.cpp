@@ -16,6 +16,8 @@ bool BasicCustomizationSlot::TryAddCustomizationObject(const Ref<CustomizationOb
     const Ref<Transform> worn = object->GetTransform(), slot = GetTransform();
     if (Ref<CustomizationObject> old = _currentOccupyingObject) {
         if (!_autoReplace) return false;
+        // Replacing would destroy the very object that is offered again, and leave the slot
+        // holding a dead one; the object stays worn instead.
         if (old == object) return true;
         TryUnbindCustomizationObject(old->CustomizationKey(), old);
         Destroy(old->GetGameObject());

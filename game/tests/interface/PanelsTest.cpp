@@ -54,6 +54,16 @@ TEST_F(PanelsTest, AWaitingPanelComesOnlyWhenTheOtherHasGone) {
     EXPECT_EQ(Shown(), "Hud");
 }
 
+TEST_F(PanelsTest, APanelThatHidAfterTheNextOneAppearedCanBeOpenedAgain) {
+    LoadInterface();
+    Request("OpenPanelAtOnce", "Win");  // visible at once, while the menu takes its time to hide
+    Settle();
+    EXPECT_EQ(Noted("HidingPanel"), "");
+    Request("OpenPanel", "Menu");
+    Settle();
+    EXPECT_EQ(Shown(), "Menu");
+}
+
 TEST_F(PanelsTest, ARequestThatMakesNoSenseNowChangesNothing) {
     LoadInterface();
     TakeInfos();

@@ -57,6 +57,18 @@ TEST_F(SlotsTest, PlainAndSkinnedItemsFollowTheAnimation) {
         << "the second ring is refused, and the second shirt replaces the first";
 }
 
+TEST_F(SlotsTest, OfferingTheWornObjectAgainKeepsItWorn) {
+    Apply("Body", "Shirt");
+    const auto shirt = FindComponent<CustomizationObject>();
+    EXPECT_TRUE(figure->GetComponent<CustomizationSlotHandler>()->TryAddCustomizationObject(
+        Content<SlotKey>("@keys/Body"), shirt));
+    Step();
+    ASSERT_TRUE(shirt);
+    EXPECT_EQ(figure->GetComponent<SkinnedObjectCustomizationSlot>()->CurrentOccupyingObject(),
+              shirt);
+    EXPECT_EQ(Seen().size(), 1u);
+}
+
 TEST_F(SlotsTest, UnbindingFreesTheSlotAndLeavesTheObject) {
     Apply("Hand", "Ring");
     Ref<CustomizationObject> ring;

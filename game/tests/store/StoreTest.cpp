@@ -57,6 +57,16 @@ TEST_F(StoreTest, BuyingTakesThePriceOnceAndSelectingMovesTheMark) {
     EXPECT_EQ(progress->Get<std::string>("SelectedItem")->Value(), "Item=Headphones");
 }
 
+TEST_F(StoreTest, AnOwnedItemShowsAsOwnedThoughNothingIsLeftToSpend) {
+    OpenStore(40);
+    EXPECT_EQ(Views(), "Buy - - -");
+    Tap("CapCard", "Buy");
+    inventory->AddItem("Item=Horns", 1);
+    Step(2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Views(), "Wear - Wear -");
+}
+
 TEST_F(StoreTest, CardsCatchUpWithWhatChangedWhileTheStoreWasShut) {
     OpenStore(0);
     inventory->AddItem("Item=Horns", 1);

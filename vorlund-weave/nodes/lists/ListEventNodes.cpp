@@ -37,9 +37,17 @@ void ICallbackListEventNode::Unregister(Flow flow) {
 }
 
 void ICallbackListEventNode::HandleRegister() {
-    HandleUnregister();  // A flow may have registered it while the graph was stopped.
+    _whileRunning.Clear();  // A flow may have registered it while the graph was stopped.
     UntypedList(_list->Value())
         .Watch(_change, _whileRunning, {this, &ICallbackListEventNode::OnListChanged});
+}
+
+void ICallbackListEventNode::HandleUnregister() {
+    // Leaving needs a list as joining does: without one this throws, and the node stays put.
+    const UntypedList given(_list->Value());
+    // One might expect the node to leave the list that "IList" gives now. It leaves the one that
+    // it joined, so that no list goes on starting flows once "Out Unregister" has fired.
+    _whileRunning.Clear();
 }
 
 void ICallbackListEventNode::OnListChanged(const Any& item) {

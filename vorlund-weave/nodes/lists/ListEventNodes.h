@@ -21,7 +21,7 @@ private:
     void Register(Flow flow);
     void Unregister(Flow flow);
     void HandleRegister();
-    void HandleUnregister() { _whileRunning.Clear(); }
+    void HandleUnregister();
     void OnListChanged(const Any& item);
 
     const UntypedList::Change _change;

@@ -107,6 +107,25 @@ TEST_F(ListNodesTest, ListenersHearEachChangeOnceAndLeaveTheListThatTheyJoined) 
     EXPECT_EQ(TakeTrail(), "off");
 }
 
+TEST_F(ListNodesTest, UnregisteringWithoutAListFailsAndTheNodeKeepsListening) {
+    const GraphRig graph({R"([
+        {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
+         "Out Unregister": {"node": "Mark", "Text": "off"}, "Out Invoked": {"node": "Mark", "Text": "<added"}}])",
+                          R"({"L": {"type": "CallbackedList<int>"}})"});
+    const auto list = graph.Variable("L")->Value().As<Shared<CallbackedList<int>>>();
+    graph.Send("added");
+    graph.Variable("L")->SetValue(Any(Shared<CallbackedList<int>>()));
+    graph.Send("added.Unregister");
+    EXPECT_THAT(TakeErrors(), ElementsAre("There is no list"));
+    list->Add(4);
+    EXPECT_EQ(TakeTrail(), "4");
+
+    graph.Variable("L")->SetValue(Any(list));
+    graph.Send("added.Unregister");
+    list->Add(5);
+    EXPECT_EQ(TakeTrail(), "off");
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Weave
