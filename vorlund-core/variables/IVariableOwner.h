@@ -24,19 +24,4 @@ public:
     Event<KeyRef> onVariableSetValue;
 };
 
-/// `holder` is a scene object or a component. Both throw when it has no variable owner.
-namespace KGameObjectExtension {
-
-template <class T>
-T GetVariableValue(const auto& holder, IVariableOwner::Key key) {
-    return holder->template GetComponent<IVariableOwner>()->GetVariableValue(key).template As<T>();
-}
-
-template <class T>
-void SetVariableValue(const auto& holder, IVariableOwner::Key key, const T& value) {
-    holder->template GetComponent<IVariableOwner>()->SetVariableValue(key, Any(value));
-}
-
-}  // namespace KGameObjectExtension
-
 }  // namespace QZ::Vorlund::Core

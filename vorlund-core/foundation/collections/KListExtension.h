@@ -109,12 +109,16 @@ C& IterateRemovalDo(C& list, auto predicate, const Action<C>& action) {
 }
 template <class C>
 void DoAndRemoveIf(C& list, auto doAction, auto removeAction, auto predicate) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // The element that takes a removed one's place is looked at next.
+    for (std::size_t i = 0; i < list.size();) {
         const ElementOf<C> item = list[i];
         doAction(item);
-        if (!predicate(item)) continue;
+        if (!predicate(item)) {
+            ++i;
+            continue;
+        }
         removeAction(item);
-        if (i < list.size()) list.erase(list.begin() + i--);
+        if (i < list.size()) list.erase(list.begin() + i);
     }
 }
 template <class C>

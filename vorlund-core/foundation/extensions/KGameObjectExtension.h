@@ -4,6 +4,7 @@
 #include "vorlund-core/foundation/ICastableInterface.h"
 #include "vorlund-core/foundation/extensions/KTransformExtension.h"
 #include "vorlund-core/foundation/extensions/TransformPointer.h"
+#include "vorlund-core/variables/IVariableOwner.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -72,6 +73,16 @@ inline void SetActiveAll(const Objects& objects, bool active) {
 }
 inline void SetLayer(const Objects& objects, std::string_view layerName) {
     for (const Ref<GameObject>& object : objects) object->SetLayer(LayerNames::NumberOf(layerName));
+}
+
+// `holder` is a scene object or a component. Both throw when it has no variable owner.
+template <class T>
+T GetVariableValue(const auto& holder, IVariableOwner::Key key) {
+    return holder->template GetComponent<IVariableOwner>()->GetVariableValue(key).template As<T>();
+}
+template <class T>
+void SetVariableValue(const auto& holder, IVariableOwner::Key key, const T& value) {
+    holder->template GetComponent<IVariableOwner>()->SetVariableValue(key, Any(value));
 }
 
 }  // namespace KGameObjectExtension

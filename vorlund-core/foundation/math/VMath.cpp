@@ -1,7 +1,8 @@
 #include "vorlund-core/foundation/math/VMath.h"
 
 #include "engine/physics/Physics.h"
-#include "vorlund-core/foundation/extensions/ValueExtensions.h"
+#include "vorlund-core/foundation/extensions/BoundsExtensions.h"
+#include "vorlund-core/foundation/math/VectorExtensions.h"
 
 namespace QZ::Vorlund::Core {
 
