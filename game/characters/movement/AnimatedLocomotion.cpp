@@ -45,8 +45,10 @@ void AnimatedLocomotion::Move() {
 
 void AnimatedLocomotion::CalculateAndSetAnimationSpeed(float speed) {
     constexpr float Easing = 10;
-    _mixerState->SetSpeed(Ease(_locomotionAnimationSpeed, PlaybackSpeedFor(speed), Easing));
-    _mixerState->SetParameter(Ease(_locomotionParameterSpeed, ParameterFor(speed), Easing));
+    const float playback = Ease(_locomotionAnimationSpeed, PlaybackSpeedFor(speed), Easing);
+    const float parameter = Ease(_locomotionParameterSpeed, ParameterFor(speed), Easing);
+    _mixerState->SetSpeed(playback);
+    _mixerState->SetParameter(parameter);
 }
 
 }  // namespace QZ::Game

@@ -47,10 +47,12 @@ void RelativeMoveAnimation2DState::UpdateAnimation() {
     const auto along = [&](const Var<float>& parameter, float speed) {
         return Ease(parameter, ParameterFor(std::abs(speed)) * Sign(speed), Easing);
     };
-    _mixerState->SetSpeed(
-        Ease(_currentLocomotionAnimationSpeed, PlaybackSpeedFor(Length(local)), Easing));
-    _mixerState->SetParameter({along(_currentLocomotionParameterXSpeed, local.x),
-                               along(_currentLocomotionParameterYSpeed, local.z)});
+    const float playback =
+        Ease(_currentLocomotionAnimationSpeed, PlaybackSpeedFor(Length(local)), Easing);
+    const float x = along(_currentLocomotionParameterXSpeed, local.x);
+    const float y = along(_currentLocomotionParameterYSpeed, local.z);
+    _mixerState->SetSpeed(playback);
+    _mixerState->SetParameter({x, y});
 }
 
 }  // namespace QZ::Game

@@ -39,11 +39,23 @@ protected:
                     R"(, {"type": "AnimationClip", "loop": true, "length": 1}]]}})");
     }
     Vector3 Velocity() { return actor->GetComponent<Rigidbody>()->Velocity(); }
+    /// The mixer's playback speed and the speed variable, when the variable of that name first
+    /// changes.
+    std::optional<std::pair<float, float>>& SpeedsAtFirstChangeOf(const std::string& id) {
+        Variable<float>(actor, id)->onVariableValueChanged().Add(
+            {actor, [this](float) {
+                 if (!speedsAtChange)
+                     speedsAtChange = std::pair(Playing<KinemixState>()->Speed(),
+                                                Get("locomotionAnimationSpeed"));
+             }});
+        return speedsAtChange;
+    }
     template <class Mixer>
     Ref<Mixer> Playing() {
         return actor->GetComponent<KinemixComponent>()->Layer(0)->CurrentState().As<Mixer>();
     }
 
+    std::optional<std::pair<float, float>> speedsAtChange;
     const std::string pushing =
         "mainRigidbody calculatedVelocity groundNormal groundFriction airFriction isOnGround ";
 };
@@ -68,6 +80,7 @@ TEST_F(MovementTest, AnimatedLocomotionMapsItsSpeedAndNeverBrakes) {
     Start(Bound("AnimatedLocomotion",
                 pushing + "locomotionVelocity kinemixComponent locomotionMixerTransition "
                           "locomotionAnimationSpeed locomotionParameterSpeed"));
+    const auto& speeds = SpeedsAtFirstChangeOf("locomotionParameterSpeed");
     for (const auto& [speed, parameter, playback] :
          {std::tuple{2.5f, 1.5f, 1.0f}, {10.0f, 3.0f, 1.15f}}) {
         Set("calculatedVelocity", Vector3(0, 0, speed));
@@ -78,6 +91,8 @@ TEST_F(MovementTest, AnimatedLocomotionMapsItsSpeedAndNeverBrakes) {
     Set("calculatedVelocity", Vector3(0));
     RunFor(0.5f);
     EXPECT_NEAR(Velocity().z, 10, 0.1);
+    ASSERT_TRUE(speeds);
+    EXPECT_NE(speeds->first, speeds->second) << "both variables are written before the mixer";
 }
 
 TEST_F(MovementTest, TheTwoWayMixerSeesTheVelocityFromWhereTheBodyFaces) {
@@ -88,8 +103,11 @@ TEST_F(MovementTest, TheTwoWayMixerSeesTheVelocityFromWhereTheBodyFaces) {
                 "currentLocomotionParameterXSpeed currentLocomotionParameterYSpeed",
                 R"("_characterCollider": "#actor")"));
     actor->GetTransform()->SetForward(Axis::Right);
+    const auto& speeds = SpeedsAtFirstChangeOf("currentLocomotionParameterXSpeed");
     Set("currentVelocity", Vector3(-5, 0, -20));
     RunFor(1);
+    ASSERT_TRUE(speeds);
+    EXPECT_NE(speeds->first, speeds->second) << "all three variables are written before the mixer";
     const Ref<MixerState2D> mixer = Playing<MixerState2D>();
     EXPECT_THAT(Vector3(mixer->Parameter(), mixer->Speed()),
                 IsNear(Vector3(3, -1.5f, 1.159f), 0.01f));
