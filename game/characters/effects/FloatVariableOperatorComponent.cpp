@@ -39,11 +39,11 @@ void Operator::AddOperation(const Ref<GameObject>& applier, const Ref<FloatOpera
 void Operator::RemoveOperation(const Ref<GameObject>& applier,
                                const Ref<FloatOperationEffect>& effect) {
     if (!HasFloatOperation(applier, effect)) return;
-    const Shared<IFloatOperation> operation = Detach(applier, effect);
-    operation->CheckoutExit();
-    operation->Return();
+    // The entry stays in the table during the undo, so that a listener of the undone change still
+    // finds the operation.
+    Withdraw(GetOperation(applier, effect));
+    Forget(applier, effect);
 }
-
 bool Operator::HasFloatOperation(const Ref<GameObject>& applier,
                                  const Ref<FloatOperationEffect>& effect) const {
     const Operations* operations = _operationDictionary.Find(applier);
@@ -58,8 +58,12 @@ Shared<IFloatOperation> Operator::GetOperation(const Ref<GameObject>& applier,
 void Operator::ClearAllEffects() {
     const auto all = _operationDictionary;
     for (const auto& [applier, operations] : all) {
-        for (const auto& [effect, operation] : operations) RemoveOperation(applier, effect);
+        for (const auto& [effect, operation] : operations) {
+            // A listener of an undo may have cleared the table already.
+            if (HasFloatOperation(applier, effect)) Withdraw(operation);
+        }
     }
+    _operationDictionary.Clear();
 }
 
 void Operator::WhenDestroyed() {
@@ -70,18 +74,28 @@ void Operator::WhenDestroyed() {
 
 void Operator::OnEffectFinish(const Ref<GameObject>& applier,
                               const Ref<FloatOperationEffect>& effect) {
-    Detach(applier, effect)->Return();
-}
-
-Shared<IFloatOperation> Operator::Detach(const Ref<GameObject>& applier,
-                                         const Ref<FloatOperationEffect>& effect) {
     const Shared<IFloatOperation> operation = GetOperation(applier, effect);
-    Operations& operations = _operationDictionary.At(applier);
-    operations.Remove(effect);
-    if (operations.empty()) _operationDictionary.Remove(applier);
+    Forget(applier, effect);
     operation->onFinish().Remove(this, &Operator::OnEffectFinish);
     onUpdateEvent.Remove(operation, &IFloatOperation::Update);
-    return operation;
+    operation->Return();
+}
+
+void Operator::Withdraw(const Shared<IFloatOperation>& operation) {
+    // Its entry outlives the undo, so a listener of the undo could ask for it again.
+    if (!_withdrawing.Add(operation)) return;
+    operation->onFinish().Remove(this, &Operator::OnEffectFinish);
+    operation->CheckoutExit();
+    operation->Return();
+    onUpdateEvent.Remove(operation, &IFloatOperation::Update);
+    _withdrawing.Remove(operation);
+}
+
+void Operator::Forget(const Ref<GameObject>& applier, const Ref<FloatOperationEffect>& effect) {
+    Operations* operations = _operationDictionary.Find(applier);
+    if (!operations) return;
+    operations->Remove(effect);
+    if (operations->empty()) _operationDictionary.Remove(applier);
 }
 
 }  // namespace QZ::Game

@@ -34,13 +34,15 @@ private:
     void WhenDestroyed() override;
     void OnUpdate() { onUpdateEvent.Raise(); }
     void OnEffectFinish(const Ref<GameObject>& applier, const Ref<FloatOperationEffect>& effect);
-    /// Takes the operation out of the table and off both events.
-    Shared<IFloatOperation> Detach(const Ref<GameObject>& applier,
-                                   const Ref<FloatOperationEffect>& effect);
+    /// Takes the operation off both events, undoes it and returns it to the pool. Its entry in the
+    /// table is left to the caller.
+    void Withdraw(const Shared<IFloatOperation>& operation);
+    void Forget(const Ref<GameObject>& applier, const Ref<FloatOperationEffect>& effect);
 
     bool _isInitialized = false;
     bool _isRunning = false;
     OrderedMap<Ref<GameObject>, Operations> _operationDictionary;
+    OrderedSet<Shared<IFloatOperation>> _withdrawing;
     Event<> onUpdateEvent;
 };
 

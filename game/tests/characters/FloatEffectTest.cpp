@@ -113,6 +113,29 @@ TEST_F(FloatEffectTest, EffectsClearedByTheirOwnChangeAreUndoneAndGoNoFurther) {
     EXPECT_EQ(std::pair(Value(), Get("Bank")), std::pair(10.0f, 100.0f));
 }
 
+TEST_F(FloatEffectTest, AnEffectIsHeldUntilItsUndoIsHeardAndIsUndoneOnlyOnce) {
+    Start();
+    const auto effect = Effect(R"("Type": "Add", "DefaultModifier": 5)");
+    std::vector<bool> heldDuringUndo;
+    Variable<float>(actor, "modifiedValue")
+        ->onVariableValueChanged()
+        .Add({actor, [&](float value) {
+                  if (value >= 15) return;
+                  heldDuringUndo.push_back(effects->HasFloatOperation(applier, effect));
+                  effects->ClearAllEffects();
+                  effect->StopEffect(applier, effects);
+              }});
+    for (const bool clear : {false, true}) {
+        Apply(effect);
+        Step();
+        clear ? effects->ClearAllEffects() : effect->StopEffect(applier, effects);
+        EXPECT_EQ(Value(), 10);
+        EXPECT_FALSE(effects->HasFloatOperation(applier, effect));
+    }
+    EXPECT_EQ(heldDuringUndo, std::vector({true, true}));
+    EXPECT_EQ(GeneralFloatOperationPool::UnusedOperations().size(), 1);
+}
+
 TEST_F(FloatEffectTest, ClearingUndoesTheEffectsOfAppliersThatHaveGone) {
     Start();
     const auto effect = Effect(R"("Type": "Add", "DefaultModifier": 1)");
