@@ -21,7 +21,9 @@ void GenericAnimationPlayerState::OnEnter() {
     const Ref<KinemixComponent> kinemix = Bind(_kinemixCVK)->Value();
     _isBusyAnimating = Bind(_isBusyAnimatingCVK);
     _isBusyAnimating->SetValue(true);
-    kinemix->PlayFromStart(_clip, _noTransition ? 0 : _clip->FadeDuration())->SetEvents(_events);
+    _state = kinemix->PlayFromStart(_clip, _clip->FadeDuration());
+    if (_noTransition) _state = kinemix->PlayFromStart(_clip, 0);
+    _state->SetEvents(_events);
     AttachCallbacks();
 }
 
@@ -38,7 +40,8 @@ void GenericAnimationPlayerState::AttachCallbacks() {
     for (const Ref<AnimationEventKey>& key : _trackedEvents) {
         const std::string& name = key->EventName();
         _events->SetCallback(name, {this, [this, key] { _eventDictionary.At(key).Raise(); }});
-        // Tracking the end event must not keep the animation from ending.
+        // Setting a tracked key's callback would replace the end step when the end event is
+        // tracked too, and the animation would never end: the end step is added back beside it.
         if (_endAEK && name == _endAEK->EventName()) _events->AddCallback(name, end);
     }
 }

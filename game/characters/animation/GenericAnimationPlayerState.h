@@ -41,6 +41,7 @@ private:
 
     Var<bool> _isBusyAnimating;
     Shared<EventSequence> _events;
+    Ref<KinemixState> _state;
     EventTable _eventDictionary;
     bool _isInitialized = false;
 };

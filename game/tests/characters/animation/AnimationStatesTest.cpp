@@ -65,6 +65,17 @@ TEST_F(AnimationStatesTest, APlayerStateCanCutInAndStayEnteredAfterTheEnd) {
     EXPECT_FALSE(state->IsFinished());
 }
 
+TEST_F(AnimationStatesTest, TrackingTheEndEventStillEndsTheAnimation) {
+    Load(PlayerState(R"("_trackedEvents": ["@keys/End"])"));
+    const auto state = Enter<GenericAnimationPlayerState>();
+    int tracked = 0, ends = 0;
+    state->EventDictionary().At(Content<AnimationEventKey>("@keys/End")).Add([&] { ++tracked; });
+    state->onAnimationEnded.Add([&] { ++ends; });
+    Quarters(5);
+    EXPECT_EQ(std::pair(tracked, ends), std::pair(1, 1));
+    EXPECT_FALSE(Variable("Busy")->Value());
+}
+
 TEST_F(AnimationStatesTest, TrackingAnEventThatTheClipLacksFailsTheEntry) {
     Load(PlayerState(R"("_trackedEvents": ["@keys/Miss"])"));
     EXPECT_THROW(Enter<GenericAnimationPlayerState>(), KeyNotFoundError);
