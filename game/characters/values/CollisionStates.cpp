@@ -32,6 +32,11 @@ void OnCollisionEnterAddFloatValue::Describe(TypeBuilder<OnCollisionEnterAddFloa
         .Field("_value", &OnCollisionEnterAddFloatValue::_value);
 }
 
+void OnCollisionEnterAddFloatValue::OnEnter() {
+    _addedFloat = Bind(_addedFloatCVK);
+    CollidedActorState::OnEnter();
+}
+
 void OnCollisionEnterAddFloatValue::OnActorHit(IActor& hit) {
     if (const Var<float> added = _addedFloatCVK->Get(hit.GetVariableBlackboard()))
         added->SetValue(added->Value() + _value);

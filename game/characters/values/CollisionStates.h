@@ -29,11 +29,16 @@ class OnCollisionEnterAddFloatValue : public CollidedActorState {
 public:
     static void Describe(TypeBuilder<OnCollisionEnterAddFloatValue> type);
 
+protected:
+    void OnEnter() override;
+
 private:
     void OnActorHit(IActor& hit) override;
 
     Ref<floatCVK> _addedFloatCVK;
     float _value = 0;
+    /// Its own actor's float of that key: bound, but not used.
+    Var<float> _addedFloat;
 };
 
 /// Sets a flag of its own actor at any collision.

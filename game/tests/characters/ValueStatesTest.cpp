@@ -141,6 +141,18 @@ TEST_F(ValueStatesTest, ACollisionSetsTheOwnFlagAndAddsToTheOtherActorIfItHasThe
     EXPECT_EQ(Variable<float>(actor, "Value")->Value(), 0);
 }
 
+TEST_F(ValueStatesTest, ACollisionAdderRequiresTheFloatInItsOwnActorToo) {
+    AddKeys("CollisionDetectorCVK", R"("Bumper")");
+    Begin(Rig(R"("@test/Bumper": "#self")",
+              R"({"type": "OnCollisionEnterAddFloatValue", "_collisionDetectorCVK": "@test/Bumper",
+                  "_addedFloatCVK": "@test/Value", "_value": 1})",
+              R"({"type": "CollisionDetector"})"));
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::StartsWith("Key = Value not contained in "));
+    EXPECT_THAT(errors[0], testing::EndsWith(" this was a required Get() operation."));
+}
+
 TEST_F(ValueStatesTest, EffectsRunOnlyWhileTheirStateDoesAndAreClearedIfItSaysSo) {
     AddKeys("FloatVariableOperatorComponentCVK", R"("Operator")");
     AddContent("test/effects.json",
