@@ -51,7 +51,6 @@ void AutoShootProjectileState::Shoot() {
 void AutoShootProjectileState::Load(const Ref<IActor>& projectile) {
     projectile->InitializeIfNot();
     _launcherActorCVK->Get(projectile->GetVariableBlackboard())->SetValue(GetActor().As<Actor>());
-    projectile->SetOwnerActor(GetActor());
 }
 
 }  // namespace QZ::Game

@@ -26,6 +26,7 @@ private:
     void OnExit() override;
     void Tick();
     void Load(const Ref<IActor>& projectile) override;
+    Ref<IActor> OwnerFor(const Ref<IActor>& /*projectile*/) override { return GetActor(); }
 
     Ref<AudioSource> _audioSource;
     std::vector<Ref<AudioClip>> _launchClips;

@@ -45,7 +45,6 @@ void ProjectileLauncherComponent::Describe(TypeBuilder<ProjectileLauncherCompone
 
 void ProjectileLauncherComponent::Load(const Ref<IActor>& projectile) {
     HandBlackboardTo(projectile);
-    projectile->SetOwnerActor(projectile);
 }
 
 void LauncherBehaviour::Describe(TypeBuilder<LauncherBehaviour> type) {

@@ -38,6 +38,7 @@ public:
 
 private:
     void Load(const Ref<IActor>& projectile) override;
+    Ref<IActor> OwnerFor(const Ref<IActor>& projectile) override { return projectile; }
 };
 
 /// Gives each projectile a speed and a load.

@@ -43,6 +43,7 @@ bool ShotCycle::Launch() {
     Load(projectile);
     KTransformExtension::Teleport(projectile->MovementTransform(), _launchPoint->Value());
     copy->SetActive(true);
+    if (const Ref<IActor> owner = OwnerFor(projectile)) projectile->SetOwnerActor(owner);
     projectile->Begin();
     _ammo->SetValue(_ammo->Value() - _ammoUsageRatePerShot);
     return true;

@@ -30,8 +30,11 @@ protected:
     bool Launch();
 
 private:
-    /// Tells a projectile, before it begins, whatever it has to know of its launcher.
+    /// Tells a projectile, before it is placed, whatever it has to know of its launcher.
     virtual void Load(const Ref<IActor>& projectile) = 0;
+    /// Whom the projectile is given as its owner once it is placed and switched on; nobody leaves
+    /// its owner as it is.
+    virtual Ref<IActor> OwnerFor(const Ref<IActor>& /*projectile*/) { return nullptr; }
 
     Ref<TransformCVK> _launchPointCVK;
     Ref<IGameObjectPoolKeeperCVK> _poolModelCVK;

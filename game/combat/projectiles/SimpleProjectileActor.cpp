@@ -61,9 +61,15 @@ void SimpleProjectileActor::EnsureInitializeSubState(const Ref<MonoStateComponen
 
 void SimpleProjectileActor::Begin() {
     if (IsRunning()) return;
+    // Without its launcher it has no colliders to share and nobody to apply its effects: it is
+    // refused, where going on would throw half-way through the start.
+    const Var<Ref<Actor>> launcher = _launcherActorCVK->Get(GetVariableBlackboard());
+    if (!launcher || !launcher->Value()) {
+        return Log::Error("No launcher actor to begin with! Ignoring command", this);
+    }
     Actor::Begin();
     _operator = GlobalBlackboardKeeper::GetVariable(_operatorBlackboardKey, _floatOperatorCVK);
-    _launcherActor = _launcherActorCVK->Get(GetVariableBlackboard());
+    _launcherActor = launcher;
     _currentDistanceTraveled = _currentTimeTraveled = 0;
     _currentActorHitCount = _currentAnyHitCount = 0;
     _previousPosition = MovementTransform()->Position();
@@ -163,22 +169,25 @@ void SimpleProjectileActor::OnUniqueEnter(const Ref<GameObject>& enterGO) {
     if (!VActorExtension::GetActorIfValidDetectionObject(enterGO, _requiredTags, touched,
                                                          _tagValidationMode))
         return;
-    if (VActorExtension::HasOwner(this, touched) || !_alreadyAppliedActorSet.Add(touched)) return;
-    _flight.Add(touched, touched->onActorDestroyed(),
-                {this, &SimpleProjectileActor::OnAppliedActorDestroyed});
-    ++_currentActorHitCount;
+    if (VActorExtension::HasOwner(this, touched) || _alreadyAppliedActorSet.Contains(touched))
+        return;
 
-    // A projectile that has outlived its launcher stands in for it.
+    // The launcher's object is the applier. A launcher that was destroyed during the flight would
+    // leave none, and the hit would fail: the projectile then stands in for it.
     const Ref<Actor> self = this,
                      launcher = _launcherActor->Value() ? _launcherActor->Value() : self;
     for (const Ref<GeneralFloatOperationEffect>& effect : _floatEffects)
         effect->ApplyEffect(launcher->GetGameObject(), _operator->Value(), {}, {},
                             {self, self, touched, launcher});
 
+    _flight.Add(touched, touched->onActorDestroyed(),
+                {this, &SimpleProjectileActor::OnAppliedActorDestroyed});
+    ++_currentActorHitCount;
     if (const Ref<GameObject> hit = Leave(_perActorHitPrefab)) {
         Transform& place = *hit->GetTransform();
         place.SetPosition(place.Position() - place.Forward());
     }
+    _alreadyAppliedActorSet.Add(touched);
 }
 
 }  // namespace QZ::Game

@@ -22,7 +22,8 @@ class SimpleProjectileActor : public Actor, public FrameEvents {
 public:
     static void Describe(TypeBuilder<SimpleProjectileActor> type);
 
-    /// Its launcher must be in its blackboard. Both do nothing the second time.
+    /// Refused, with an error, until its launcher is in its blackboard. Both do nothing the second
+    /// time.
     void Begin() override;
     void Stop() override;
 

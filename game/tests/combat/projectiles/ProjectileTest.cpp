@@ -8,8 +8,25 @@ namespace QZ::Game {
 
 namespace {
 
+/// Notes its actor's owner each time its object is switched on.
+class OwnerWitness : public Component {
+public:
+    static void Describe(TypeBuilder<OwnerWitness> type) {
+        type.Base<Component>().Field("_actor", &OwnerWitness::_actor);
+    }
+
+    std::vector<Ref<IActor>> owners;
+
+private:
+    void WhenEnabled() override { owners.push_back(_actor->OwnerActor()); }
+
+    Ref<Actor> _actor;
+};
+
 class ProjectileTest : public ArenaTest {
 protected:
+    ProjectileTest() { types.Add<OwnerWitness>(); }
+
     /// A launcher at (10, 1, 0) that shoots along z, with these overrides.
     static std::string Launcher(const std::string& variables, const std::string& state = {}) {
         return R"({"name": "Launcher", "extends": "@templates/Launcher", "position": [10, 1, 0], "overrides": {
@@ -17,12 +34,14 @@ protected:
                variables + R"(}}, "#shooting": {)" + state + "}}}";
     }
     /// Has a launcher fire one bolt whose actor has these fields, and gives that as it sets off.
-    Ref<Actor> Fire(const std::string& fields, const std::string& objects = {}) {
+    Ref<Actor> Fire(const std::string& fields, const std::string& objects = {},
+                    const std::string& components = {}) {
         AddContent("test/bolt.json",
                    R"({"name": "Shot", "extends": "@templates/Bolt", "overrides": {"#flight": {)" +
                        fields + R"(},
             "#self:SimplexProjectileActorBlackboard": {"_overriderLocation": "#self"}},
-            "components": [{"type": "FloatVBOList", "_variables": {"@keys/MoveSpeed": 2}}]})");
+            "components": [{"type": "FloatVBOList", "_variables": {"@keys/MoveSpeed": 2}})" +
+                       components + "]}");
         Load(objects + Launcher(R"("@keys/ShockCharge": 1, "@keys/LaunchedPrefab": "@test/Shot")"));
         Start("Launcher");
         EXPECT_TRUE(RunUntil([&] { return InUse("@test/Shot") == 1; }));
@@ -118,6 +137,13 @@ TEST_F(ProjectileTest, AShotSparesItsOwnersAndLendsItsCollidersOnlyInFlight) {
     EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
 }
 
+TEST_F(ProjectileTest, AShotIsSwitchedOnBeforeItIsGivenItsOwner) {
+    const Ref<Actor> shot = Fire("", "", R"(, {"type": "OwnerWitness", "_actor": "#self"})");
+    EXPECT_THAT(shot->GetComponent<OwnerWitness>()->owners, testing::Each(Ref<IActor>()));
+    EXPECT_FALSE(shot->GetComponent<OwnerWitness>()->owners.empty());
+    EXPECT_EQ(shot->OwnerActor(), Find<Actor>("Launcher"));
+}
+
 TEST_F(ProjectileTest, AShotAffectsAndCountsOnlyTheActorsThatItsTagsAllow) {
     std::string ally = Dummy("Ally", {10, 0, 5});
     ally.replace(ally.find(R"(["Enemy"])"), 9, R"(["Enemy", "Ally"])");
@@ -136,6 +162,29 @@ TEST_F(ProjectileTest, AShotThatOutlivesItsLauncherStillHits) {
     RunFor(2);
     EXPECT_EQ(Charge("Target")->Value(), 88);
     EXPECT_EQ(InUse("@test/Shot"), 0);
+}
+
+TEST_F(ProjectileTest, AShotCountsAnActorOnlyOnceItsEffectsHaveBeenApplied) {
+    const Ref<Actor> shot = Fire(R"("_maxActorHitTraveled": 1)", Dummy("Target", {10, 0, 5}));
+    std::vector<bool> runningAtEffect;
+    Charge("Target")->onVariableValueChanged().Add(
+        {shot, [&](float) {
+             shot.As<SimpleProjectileActor>()->EvaluateDefaultStop();
+             runningAtEffect.push_back(shot->IsRunning());
+         }});
+    ASSERT_TRUE(RunUntil([&] { return !shot->IsRunning(); }));
+    EXPECT_EQ(runningAtEffect, std::vector{true});
+    EXPECT_EQ(Charge("Target")->Value(), 88);
+}
+
+TEST_F(ProjectileTest, AShotWithoutALauncherRefusesToBeginAndSaysSo) {
+    Load(R"({"name": "Loose", "extends": "@templates/Bolt"})");
+    const auto shot = Find<SimpleProjectileActor>("Loose");
+    shot->InitializeIfNot();
+    shot->Begin();
+    EXPECT_FALSE(shot->IsRunning());
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains("No launcher actor to begin with! Ignoring command"));
 }
 
 /// A projectile that is built from states, and the launchers that load it.
@@ -234,7 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
     NameOf);
 
 TEST_F(ShellTest, AComponentLauncherHandsOnlyItsBlackboardToEachShellWhichIsItsOwnOwner) {
-    AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1})", "");
+    AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1},
+        {"type": "OwnerWitness", "_actor": "#Shell"})",
+             "");
     Load(Mortar(
         R"("type": "ProjectileLauncherComponent", "_launcherBlackboard": "#self", "_launcherBlackboardCVK": "@test/Source")"));
     const auto mortar = Find<ProjectileLauncherComponent>("Mortar");
@@ -244,6 +295,9 @@ TEST_F(ShellTest, AComponentLauncherHandsOnlyItsBlackboardToEachShellWhichIsItsO
     const Ref<Actor> shell =
         FindComponent<ProjectileStopping>()->GetGameObject()->GetComponent<Actor>();
     EXPECT_EQ(shell->OwnerActor(), shell);
+    const auto& owners = shell->GetComponentInChildren<OwnerWitness>()->owners;
+    EXPECT_THAT(owners, testing::Each(Ref<IActor>())) << "it becomes its owner once switched on";
+    EXPECT_FALSE(owners.empty());
     EXPECT_EQ(Variable<Ref<IVariableBlackboard>>(shell, "Source")->Value(), MortarVariables());
     EXPECT_EQ(Variable<float>(shell, "ReleasedEnergy")->Value(), 0) << "nor loads it";
     ASSERT_TRUE(RunUntil([&] { return InUse("@templates/Explosion") == 1; }));
