@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorlund-core/foundation/IInit.h"
 #include "vorlund-core/pooling/PoolListeners.h"
 #include "vorlund-core/sensing/TriggerDetector.h"
 #include "vorlund-weave/interaction/InteractionVariables.h"
@@ -8,7 +9,7 @@ namespace QZ::Vorlund::Weave {
 
 /// A pooled object with named values and tags, which sends an interaction when it touches a
 /// collider with an allowed tag. How it flies, and for how long, is up to its mechanics.
-class Projectile : public Component, public IGameObjectPoolInstantiateListener {
+class Projectile : public Component, public IInit, public IGameObjectPoolInstantiateListener {
 public:
     struct ValuePair {
         static void Describe(TypeBuilder<ValuePair> type) {
@@ -21,7 +22,8 @@ public:
 
     static void Describe(TypeBuilder<Projectile> type);
 
-    void Init();
+    /// Its pool runs it on each copy that it makes.
+    void Init() override;
     void OnInstantiatedByGameObjectPool() override { Init(); }
     /// The key and the signal count only where it has none yet, and then stay for later launches.
     void LaunchProjectile(Vector3 position, Quaternion rotation,

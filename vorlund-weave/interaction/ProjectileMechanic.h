@@ -20,15 +20,22 @@ protected:
     Ref<Projectile> _projectile;
 
 private:
+    /// One made beside a projectile that is already in flight starts at once, and hears of no
+    /// later launch.
     void WhenCreated() override {
-        _subscriptions.Add(_projectile, _projectile->onLaunchProjectile,
-                           {this, &ProjectileMechanic::OnLaunchProjectile});
+        if (_projectile->IsLaunched()) {
+            OnLaunchProjectile();
+        } else {
+            _subscriptions.Add(_projectile, _projectile->onLaunchProjectile,
+                               {this, &ProjectileMechanic::OnLaunchProjectile});
+            _isRegistered = true;
+        }
         _subscriptions.Add(_projectile, _projectile->onFinalizeProjectile,
                            {this, &ProjectileMechanic::OnFinalizeProjectile});
-        if (_projectile->IsLaunched()) OnLaunchProjectile();
     }
     void WhenDestroyed() override { _subscriptions.Clear(); }
 
+    bool _isRegistered = false;
     Subscriptions _subscriptions;
 };
 

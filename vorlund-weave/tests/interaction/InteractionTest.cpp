@@ -118,6 +118,34 @@ TEST_F(InteractionTest, TheTimedMechanicsStartOverAtEachLaunch) {
     }
 }
 
+TEST_F(InteractionTest, AMechanicMadeDuringAFlightStartsAtOnceAndHearsOfNoLaterLaunch) {
+    Load(
+        R"({"type": "ProjectileFinalizeAfterDuration", "_projectile": "#self", "_projectileDuration": 1.5}],
+        "children": [{"name": "Plume", "active": false, "components": [
+            {"type": "ProjectileScaleOvertime", "_projectile": "#Dart", "_minScale": 1, "_maxScale": 3, "_duration": 1,
+             "_scaleCurve": [[0, 0], [1, 1]]}]})");
+    const Ref<Projectile> dart = Fire();
+    const Ref<Transform> plume = dart->GetTransform()->Find("Plume");
+    RunFor(0.5f);
+    plume->GetGameObject()->SetActive(true);
+    RunFor(0.5f);
+    EXPECT_NEAR(plume->LocalScale().x, 2, 0.1);
+    RunFor(1);
+    ASSERT_FALSE(dart->IsActiveAndEnabled());
+    ASSERT_EQ(Fire(), dart);
+    RunFor(0.5f);
+    EXPECT_EQ(plume->LocalScale().x, 3) << "the second launch does not start it over";
+}
+
+TEST_F(InteractionTest, AProjectileMadeOutsideAPoolIsSetUpThroughItsInitInterface) {
+    Load(Piercing);
+    const Ref<Projectile> dart =
+        Instantiate(Content<GameObject>("@test/Dart"))->GetComponent<Projectile>();
+    EXPECT_THROW(dart->GetValue("Pierce"), KeyNotFoundError);
+    dart.As<IInit>()->Init();
+    EXPECT_EQ(dart->GetValue("Pierce"), 2);
+}
+
 TEST_F(InteractionTest, ATriggerSendsOnlyOnceInitializedAndBegun) {
     Load(Piercing);
     const auto visitsAfter = [&](std::initializer_list<const char*> keys) {
