@@ -13,6 +13,8 @@ struct PreconfiguredVariable<Shared<T>> : std::type_identity<ClassVariable<Share
 template <std::derived_from<Object> T>
 struct PreconfiguredVariable<Ref<T>> : std::type_identity<EngineObjectVariable<Ref<T>>> {};
 
+// A text has no identity apart from its content, so its variable changes only when the content
+// does: one might expect a text variable to tell two equal texts apart, but nothing here can.
 // clang-format off
 template <> struct PreconfiguredVariable<bool> { using type = BoolVariable; };
 template <> struct PreconfiguredVariable<int> { using type = IntVariable; };

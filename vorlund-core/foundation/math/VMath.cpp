@@ -60,6 +60,8 @@ Vector3 VMath::CalculateMovingTargetProjectileAimPosition(Vector3 start, Vector3
 
     const Vector3 aim = Lead(start, targetVelocity, target, horizontalSpeed);
     CalculateTrajectory(start, aim, launchSpeed, gravity, angle);
+    // One might expect the flat direction to be turned about the world's x axis, but that pitches
+    // only an aim along z; it is raised in its own vertical plane, so every heading pitches alike.
     const Vector3 flat = VectorExtensions::WithY(Normalized(aim - start), 0);
     const Vector3 pitched =
         flat * std::cos(angle * Deg2Rad) + Axis::Up * Length(flat) * std::sin(angle * Deg2Rad);

@@ -26,8 +26,22 @@ public:
     virtual bool IsDelegating() const = 0;
 };
 
+/// The event that ends every run, started or cancelled. The generic twin names it in the past.
 template <class... Args>
-class IEventDelegation : public IBaseEventDelegation {
+struct FinalizeEvent {
+    Event<Args...>& AnyFinal() { return onAnyFinalized; }
+
+    Event<Args...> onAnyFinalized;
+};
+template <>
+struct FinalizeEvent<> {
+    Event<>& AnyFinal() { return onAnyFinalize; }
+
+    Event<> onAnyFinalize;
+};
+
+template <class... Args>
+class IEventDelegation : public IBaseEventDelegation, public FinalizeEvent<Args...> {
 public:
     using Delegator = Ref<IEventDelegator<Args...>>;
 
@@ -37,7 +51,7 @@ public:
     virtual bool Start(const Args&... argument) = 0;
     virtual bool Cancel() = 0;
 
-    Event<Args...> onStart, onComplete, onCanceled, onAnyFinalize;
+    Event<Args...> onStart, onComplete, onCanceled;
 };
 
 /// A join: started by one party, and complete once every participant has reported finished.
@@ -90,7 +104,8 @@ public:
         return true;
     }
 
-    /// A participant that has been destroyed holds nothing back.
+    /// One would expect every registered participant to be waited for and told, but one that has
+    /// been destroyed can neither hear nor report: it is passed over, so the run can still end.
     bool EvaluateDelegation() const {
         return std::ranges::all_of(_delegatorDictionary,
                                    [](const auto& entry) { return entry.second || !entry.first; });
@@ -105,7 +120,7 @@ private:
     }
     void Notify(Notification notification) {
         for (const auto& entry : OrderedMap(_delegatorDictionary)) {
-            if (!entry.first) continue;
+            if (!entry.first) continue;  // Destroyed: see `EvaluateDelegation`.
             std::apply([&](auto&... box) { (*entry.first.*notification)(box...); },
                        _delegationArg1);
         }
@@ -119,7 +134,7 @@ private:
         Notify(notification);
         for (auto& entry : _delegatorDictionary) entry.second = false;
         Raise(outcome);
-        Raise(this->onAnyFinalize);
+        Raise(this->AnyFinal());
     }
 
     OrderedMap<Delegator, bool> _delegatorDictionary;

@@ -50,6 +50,8 @@ void GetAll(const std::string& record, std::string_view marker, Names& names,
     values.clear();
     for (const std::string& entry : Split(record, '|')) {
         const Names parts = Split(entry, '=');
+        // A flag, or nothing between two bars, has no value part to take. Reading every value
+        // passes over them, where taking that part would make any record with a flag fail.
         const bool valueless = entry.empty() || (parts.size() == 1 && Has(entry, "flag*"));
         if (valueless || !Has(parts[0], marker)) continue;
         names.push_back(KStringExtension::Without(parts[0], marker));

@@ -62,8 +62,9 @@ template <class T>
 class NonPersistentSingleton : public SingletonBase {
 public:
     static void Describe(TypeBuilder<NonPersistentSingleton> type) {
-        type.template Base<SingletonBase>().Field("_initializeASAP",
-                                                  &NonPersistentSingleton::_initializeASAP);
+        type.template Base<SingletonBase>()
+            .Field("isInitialized", &NonPersistentSingleton::isInitialized)
+            .Field("_initializeASAP", &NonPersistentSingleton::_initializeASAP);
     }
 
     static Ref<T> Instance() { return Service<SingletonSlot<T>>().instance; }
@@ -80,9 +81,9 @@ public:
             _initializeASAP = false;
             return Destroy(this);
         }
-        if (_isInitialized) return;
+        if (isInitialized) return;
         OnInitialize();
-        _isInitialized = true;
+        isInitialized = true;
     }
 
 protected:
@@ -93,14 +94,15 @@ protected:
         if (_initializeASAP) Initialize();
     }
     void WhenStarted() override {
-        if (!_isInitialized && _initializeASAP) Initialize();
+        if (!isInitialized && _initializeASAP) Initialize();
     }
     void WhenDestroyed() override {
-        if (_isInitialized) OnValidDestroy();
+        if (isInitialized) OnValidDestroy();
     }
 
 private:
-    bool _isInitialized = false;
+    /// Stored: an object that arrives marked initialized is not initialized again.
+    bool isInitialized = false;
     bool _initializeASAP = false;
 };
 

@@ -23,6 +23,8 @@ void UpdateTimer::SetDuration(float value) {
     duration = std::max(value, 0.0f);
     const bool overrun = elapsedTime > duration;
     if (overrun) elapsedTime = duration;
+    // Cutting a forward run down to nothing both overruns it and empties it; that is one finish,
+    // so its callback is called once, not once for each.
     if (duration == 0 || (overrun && isForward)) {
         Finish(isForward ? OnForwardFinished : isBackward ? OnBackwardFinished : nullptr);
     }

@@ -18,6 +18,9 @@ public:
     bool IsBackward() const { return isBackward; }
     bool IsForward() const { return isForward; }
     float TimeScale() const { return timeScale; }
+    /// Counts the frame time that the world's time scale does not touch.
+    bool IsUnscaled() const { return isUnscaled; }
+    void SetIsUnscaled(bool value) { isUnscaled = value; }
     void SetElapsedTime(float value);
     void SetDuration(float value);
 

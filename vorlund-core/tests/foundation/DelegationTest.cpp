@@ -68,7 +68,7 @@ TEST_F(DelegationTest, ReportsFromInsideTheBeginningCompleteItOnceAndBeforeTheSt
                 ElementsAre("a begins", "b begins", "b completed", "complete", "final", "start"));
 }
 
-TEST_F(DelegationTest, OnlyLiveParticipantsThatHaveNotReportedHoldItBack) {
+TEST_F(DelegationTest, ADestroyedParticipantIsPassedOverAndHoldsNothingBack) {
     auto gone = MakeShared<Participant>();
     gone->onDelegationBegin.Add(Note("gone begins"));
     container->Register(gone.Get());
@@ -77,7 +77,11 @@ TEST_F(DelegationTest, OnlyLiveParticipantsThatHaveNotReportedHoldItBack) {
     container->Unregister(&b);
     EXPECT_TRUE(container->Start());
     EXPECT_THAT(Heard(), ElementsAre("start", "complete", "final"));
+}
 
+TEST_F(DelegationTest, AParticipantThatJoinsARunHoldsItBackUntilItReports) {
+    container->Unregister(&a);
+    container->Unregister(&b);
     Participant late;
     late.onDelegationCompleted.Add([&] { container->UpdateDelegation(&late, false); });
     container->Register(&a);
@@ -119,13 +123,16 @@ TEST_F(DelegationTest, AnEmbeddedParticipantHearsTheStartArgument) {
         LoadObject(R"({"components": [{"type": "Scorer", "delegator": "@signals/Score"}]})")
             ->GetComponent<Scorer>()
             ->delegator;
-    int completedWith = 0;
+    int completedWith = 0, finalizedWith = 0;
     delegator.onDelegationCompleted.Add([&](int score) { completedWith = score; });
     delegator.Register();
-    Content<ScoreDelegation>("@signals/Score")->Start(7);
+    const Ref<ScoreDelegation> score = Content<ScoreDelegation>("@signals/Score");
+    score->GetEventDelegation()->onAnyFinalized.Add([&](int with) { finalizedWith = with; });
+    score->Start(7);
     EXPECT_EQ(completedWith, 0);
     delegator.UpdateDelegation(true);
     EXPECT_EQ(completedWith, 7);
+    EXPECT_EQ(finalizedWith, 7);
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST_F(RelayTest, OnlyTheFirstSceneBoundSingletonInitializes) {
     EXPECT_THAT(TakeInfos(), ElementsAre("First arrives", "First leaves"));
 }
 
+TEST_F(RelayTest, ASceneBoundSingletonThatArrivesInitializedIsNotInitializedAgain) {
+    types.Add<Referee>();
+    const auto scene = LoadObjects(R"([{"name": "Ready", "components": [
+        {"type": "Referee", "_initializeASAP": true, "isInitialized": true}]}])");
+    Step();
+    EXPECT_TRUE(Referee::IsInstanceReady());
+    Service<SceneManager>().Unload(scene);
+    EXPECT_THAT(TakeInfos(), ElementsAre("Ready leaves"));
+}
+
 TEST_F(RelayTest, TimeControlScalesFromWhatItFoundAndPutsThatBack) {
     Time::SetTimeScale(2);
     TimeControl control;

@@ -99,6 +99,15 @@ TEST(StringReadTest, ReadsBackWhatWasBuilt) {
     EXPECT_EQ(GetAllTyped(record).At("s*name"), "Zed");
 }
 
+TEST(StringReadTest, ReadingEveryTypedValuePassesOverFlagsAndEmptyEntries) {
+    using namespace StringRead;
+    const auto typed = GetAllTyped("flag*boss||i*hp=3|flag*f*odd");
+    EXPECT_EQ(typed.size(), 1);
+    EXPECT_EQ(typed.At("i*hp"), "3");
+    EXPECT_TRUE(GetAllTyped("").empty());
+    EXPECT_TRUE(GetAllFloats("flag*f*odd").empty());
+}
+
 TEST(StringReadTest, RefusesMalformedRecords) {
     EXPECT_THROW(StringRead::GetAllInts("i*a"), std::out_of_range);
     EXPECT_THROW(StringRead::GetAllInts("i*a=1.5"), std::invalid_argument);

@@ -56,6 +56,16 @@ TEST_F(TimerTest, AnUnscaledTimerTicksWhileTimeStandsButDoesNotRewind) {
     timer.Tick();
     timer.Rewind();
     EXPECT_EQ(timer.ElapsedTime(), 0.25f);
+
+    UpdateTimer updated;
+    updated.SetIsUnscaled(true);
+    EXPECT_TRUE(updated.IsUnscaled());
+    updated.BeginForward();
+    updated.Update();
+    EXPECT_EQ(updated.ElapsedTime(), 0.25f);
+    updated.SetIsUnscaled(false);
+    updated.Update();
+    EXPECT_EQ(updated.ElapsedTime(), 0.25f);
 }
 
 TEST_F(TimerTest, AnUpdateTimerFinishesAtZeroButOnlyPastItsDuration) {
@@ -77,7 +87,7 @@ TEST_F(TimerTest, AnUpdateTimerFinishesAtZeroButOnlyPastItsDuration) {
     EXPECT_EQ(heard, "back paused forward ");
 }
 
-TEST_F(TimerTest, SettingAnUpdateTimersTimesFinishesItOnce) {
+TEST_F(TimerTest, SettingAnUpdateTimersTimesFinishesItOnceEvenWhenTheDurationBecomesZero) {
     UpdateTimer timer(1, false);
     UpdateTimerEvent finished;
     std::string heard;

@@ -31,7 +31,6 @@ TEST_F(VariableTest, EachValueTypeHasItsOwnIdeaOfAChange) {
     EXPECT_FALSE(Changes(Vector4(0), Vector4(0, 0, 0, 0.000009f)));
     EXPECT_TRUE(Changes(Quaternion(), -Quaternion()));
     EXPECT_TRUE(Changes(Quaternion(0, 0, 0, 0), Quaternion(0, 0, 0, 0)));
-    EXPECT_FALSE(Changes(std::string("same"), std::string("same")));
     EXPECT_FALSE(Changes(Color{1, 0, 0, 1}, Color{1, 0, 0, 1}));
     EXPECT_TRUE(Changes(Color{1, 0, 0, 1}, Color{1, 1e-9f, 0, 1}));
     EXPECT_TRUE(Changes(MakeShared<std::vector<Vector3>>(), MakeShared<std::vector<Vector3>>()));
@@ -40,6 +39,12 @@ TEST_F(VariableTest, EachValueTypeHasItsOwnIdeaOfAChange) {
     EXPECT_TRUE(Changes(object, {}));
     DestroyImmediate(object);
     EXPECT_FALSE(Changes(object, {}));
+}
+
+TEST_F(VariableTest, ATextVariableChangesOnlyWhenItsContentDoes) {
+    EXPECT_FALSE(Changes(std::string("same"), std::string("same")));
+    EXPECT_TRUE(Changes(std::string("same"), std::string("Same")));
+    EXPECT_TRUE(Changes(std::string(), std::string(" ")));
 }
 
 TEST_F(VariableTest, TheUntypedEventFollowsTheTypedOneAndNeedsIt) {
