@@ -34,12 +34,8 @@ void Enabler::OnEnter() {
     _distanceCheckTransform = Bind(_distanceCheckTransformCVK);
     _ableToAttackEnemy = Bind(_ableToAttackEnemyCVK);
     // Another state may have been running the detector already.
-    for (const Ref<GameObject>& detected : _detectorList->DetectedObjects())
-        OnUniqueEnter(detected);
-    Listen(_detectorList, _detectorList->onUniqueEnter, &Enabler::OnUniqueEnter);
-    Listen(_detectorList, _detectorList->onUniqueExit, &Enabler::OnUniqueExit);
-    _detectorList->InitializeIfNot();
-    _detectorList->BeginIfNot();
+    WatchDetectorList(_detectorList, &Enabler::OnUniqueEnter, &Enabler::OnUniqueEnter,
+                      &Enabler::OnUniqueExit, true);
     OnUpdate(&Enabler::Evaluate);
 }
 
@@ -67,6 +63,8 @@ void Enabler::OnUniqueEnter(const Ref<GameObject>& entered) {
 }
 
 void Enabler::OnUniqueExit(const Ref<GameObject>& entered) {
+    // One that leaves is forgotten even when its faction has changed since it came: kept, it would
+    // stay within reach after it has gone.
     _detectedActors.Remove(entered);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "game/Namespace.h"
-#include "vorlund-core/sensing/TriggerDetectorList.h"
-#include "vorlund-core/states/MonoStateComponent.h"
+#include "game/combat/DetectorListState.h"
 
 namespace QZ::Game {
 
 /// Each frame, writes whether an actor of a faction to attack is within reach and the cooldown, if
 /// there is one, has run out.
-class DistanceBasedAttackEnablerState : public MonoStateComponent {
+class DistanceBasedAttackEnablerState : public DetectorListState {
 public:
     static void Describe(TypeBuilder<DistanceBasedAttackEnablerState> type);
 

@@ -39,9 +39,8 @@ void Attacker::OnEnter() {
            &Attacker::OnAttackEnd);
     const Ref<TriggerDetectorList> zone = Bind(_detectorListCVK)->Value();
     _damageableFactionContainer = Bind(_damageableTagContainerCVK);
-    for (const Ref<GameObject>& detected : zone->DetectedObjects()) Record(detected);
-    Listen(zone, zone->onUniqueEnter, &Attacker::OnUniqueEnter);
-    Listen(zone, zone->onUniqueExit, &Attacker::OnUniqueExit);
+    WatchDetectorList(zone, &Attacker::Record, &Attacker::OnUniqueEnter, &Attacker::OnUniqueExit,
+                      false);
 }
 
 void Attacker::OnAttackEnd() {
@@ -54,6 +53,8 @@ void Attacker::OnUniqueEnter(const Ref<GameObject>& entered) {
 }
 
 void Attacker::OnUniqueExit(const Ref<GameObject>& entered) {
+    // One that leaves is forgotten even when its faction has changed since it came: kept, it would
+    // be struck again each time it left within the window, though its faction is safe now.
     const Ref<IActor> actor = _isDetecting ? entered->GetComponent<IActor>() : nullptr;
     if (!actor || !_detectedActors.Remove(actor) || !actor->GetVariableBlackboard()) return;
     if (Var<float> damaged; _damagedCVK->TryGet(actor->GetVariableBlackboard(), damaged))

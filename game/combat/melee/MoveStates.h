@@ -2,6 +2,7 @@
 
 // States inside a move, which follow its animation. The player state must be entered before them.
 #include "game/characters/animation/GenericAnimationPlayerState.h"
+#include "game/combat/DetectorListState.h"
 #include "vorlund-core/actors/objects/TagContainer.h"
 #include "vorlund-core/sensing/TriggerDetectorList.h"
 
@@ -23,7 +24,7 @@ private:
 
 /// A hit window between two animation events. An actor of a damageable faction is hurt when it
 /// leaves the zone during the window, so the zone must sweep past it.
-class TriggerDetectorListAnimationAttackerMockState : public MonoStateComponent {
+class TriggerDetectorListAnimationAttackerMockState : public DetectorListState {
 public:
     static void Describe(TypeBuilder<TriggerDetectorListAnimationAttackerMockState> type);
 

@@ -41,8 +41,6 @@ void ContinuousSpawnState::Tick() {
 
 void ContinuousSpawnState::Spawn() {
     for (const Ref<ActorSpawnHandler>& handler : _spawnHandlers) {
-        // The probability may date from before the group filled up.
-        if (Population() >= _hardActorLimit->Value()) return;
         for (const Ref<Actor>& actor : handler->ProbabilitySpawn(GetVariableBlackboard())) {
             _actorGroup->Value()->AddActor(actor);
             actor->GetGameObject()->SetActive(true);

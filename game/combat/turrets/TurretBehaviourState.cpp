@@ -19,12 +19,9 @@ void TurretBehaviourState::OnEnter() {
     _launchers = Bind(_launchersCVK);
     _rotatedTransform = Bind(_rotatedTransformCVK);
     _targetableActors.Clear();
-    TriggerDetectorList& detector = *_triggerDetectorList;
-    for (const Ref<GameObject>& detected : detector.DetectedObjects()) OnUniqueEnter(detected);
-    Listen(&detector, detector.onUniqueEnter, &TurretBehaviourState::OnUniqueEnter);
-    Listen(&detector, detector.onUniqueExit, &TurretBehaviourState::OnUniqueExit);
-    detector.InitializeIfNot();
-    detector.BeginIfNot();
+    WatchDetectorList(_triggerDetectorList, &TurretBehaviourState::OnUniqueEnter,
+                      &TurretBehaviourState::OnUniqueEnter, &TurretBehaviourState::OnUniqueExit,
+                      true);
     OnUpdate(&TurretBehaviourState::Track);
 }
 
@@ -33,7 +30,10 @@ void TurretBehaviourState::OnUniqueEnter(const Ref<GameObject>& detected) {
 }
 
 void TurretBehaviourState::OnUniqueExit(const Ref<GameObject>& detected) {
-    if (const Ref<IActor> actor = HostileActorOf(detected)) _targetableActors.Remove(actor);
+    // One that leaves is forgotten even when its faction has changed since it came: kept, it would
+    // stay the target after it has gone, and the launchers would never stop.
+    if (const Ref<IActor> actor = detected ? VActorExtension::GetActor(detected) : nullptr)
+        _targetableActors.Remove(actor);
 }
 
 Ref<IActor> TurretBehaviourState::HostileActorOf(const Ref<GameObject>& detected) const {

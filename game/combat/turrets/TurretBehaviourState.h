@@ -1,19 +1,18 @@
 #pragma once
 
 #include "game/Namespace.h"
+#include "game/combat/DetectorListState.h"
 #include "vorlund-core/actors/Actor.h"
 #include "vorlund-core/blackboards/Rows.h"
 #include "vorlund-core/pooling/GameObjectPoolMemberBehaviour.h"
 #include "vorlund-core/pooling/IGameObjectPoolKeeper.h"
-#include "vorlund-core/sensing/TriggerDetectorList.h"
-#include "vorlund-core/states/MonoStateComponent.h"
 #include "vorlund-core/variables/EngineKeys.h"
 
 namespace QZ::Game {
 
 /// Turns towards the nearest detected actor of one faction, and runs its launchers while there is
 /// one. The exit leaves the launchers as they are.
-class TurretBehaviourState : public MonoStateComponent {
+class TurretBehaviourState : public DetectorListState {
 public:
     static void Describe(TypeBuilder<TurretBehaviourState> type);
 

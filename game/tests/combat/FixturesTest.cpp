@@ -9,10 +9,10 @@ namespace {
 using FixturesTest = ArenaTest;
 
 TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFallen) {
-    // It spawns far more often than it reconsiders, and through two handlers.
+    // It reconsiders more often than it spawns, so that it never goes past its limit.
     LoadStreet(
         R"({"name": "Near", "extends": "@templates/Spawner", "position": [0, 0, 20], "rotation": [0, 180, 0], "overrides": {
-            "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 1}, "#spawning": {"+_spawnHandlers": ["#handler"]}}},
+            "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 0.05}}},
         {"name": "Far", "extends": "@templates/Spawner", "position": [0, 0, 60], "rotation": [0, 180, 0]})");
     const Ref<ActorGroup> group = VariableOf<Ref<ActorGroup>>("Near", "SpawnGroup")->Value();
     int most = 0;
@@ -35,6 +35,16 @@ TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFal
     EXPECT_TRUE(first->IsRunning());
     EXPECT_EQ(most, 3);
     EXPECT_EQ(VariableOf<Ref<ActorGroup>>("Far", "SpawnGroup")->Value()->Count(), 0);
+}
+
+TEST_F(FixturesTest, ASpawnCycleAsksEveryHandlerOnTheLastChanceEvenIfTheGroupFillsUp) {
+    LoadStreet(
+        R"({"name": "Near", "extends": "@templates/Spawner", "position": [0, 0, 20], "rotation": [0, 180, 0], "overrides": {
+            "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 0.05, "HardLimitActor": 1},
+            "#spawning": {"+_spawnHandlers": ["#handler"], "_probabilityCurve": [[0, 1], [1, 1]]}}})");
+    RunFor(2);
+    EXPECT_EQ(VariableOf<Ref<ActorGroup>>("Near", "SpawnGroup")->Value()->Count(), 2);
+    EXPECT_EQ(VariableOf("Near", "SpawnProbability")->Value(), 0);
 }
 
 TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {

@@ -43,6 +43,17 @@ TEST_F(ExplosivesTest, ATurretTurnsToTheHeroAndFiresUntilItIsDrained) {
     EXPECT_EQ(VariableOf("Hero", "Health")->Value(), 100 - 2 * 6);
 }
 
+TEST_F(ExplosivesTest, ATurretForgetsATargetThatLeavesEvenIfItChangedSidesWithin) {
+    Load(R"({"name": "Turret", "extends": "@templates/Turret", "position": [8, 0, 8]})");
+    const Ref<Actor> barrel = Find<Actor>("Turret/Head/Barrel");
+    RunFor(0.3f);
+    ASSERT_TRUE(barrel->IsRunning());
+    VariableOf<std::string>("Hero", "Faction")->SetValue("Enemy");
+    Find<Transform>("Hero")->SetPosition({0, 0, -60});
+    RunFor(0.5f);
+    EXPECT_FALSE(barrel->IsRunning());
+}
+
 TEST_F(ExplosivesTest, ADrainedBatteryExplodesShakesTheCameraAndVibrates) {
     Load(Dummy("Guard", {3, 0, 9}) +
          R"({"name": "Battery", "extends": "@templates/Battery", "position": [0, 0, 8]})");
