@@ -74,9 +74,57 @@ TEST_F(StorageTest, ACloneIsDeepButSharesEngineObjects) {
 TEST_F(StorageTest, CloningACycleIsAnError) {
     const Shared<Link> ring = TwoLinks();
     ring->next->at(0)->next->push_back(ring);
-    EXPECT_THAT([&] { LazyCloner::CloneRecursively(Any(ring)); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Link could not be cloned!")));
+    EXPECT_THAT(
+        [&] { LazyCloner::CloneRecursively(Any(ring)); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StrEq("next could not be cloned!")));
     ring->next->clear();
+}
+
+TEST_F(StorageTest, AListsFirstElementDecidesWhetherItsElementsAreCopied) {
+    const Shared<Link> link = TwoLinks();
+    const auto clone = [](std::vector<Any> items) {
+        return LazyCloner::CloneRecursively(Any(items)).As<std::vector<Any>>();
+    };
+    const std::vector<Any> takenOver = clone({Any(1), Any(link)});
+    EXPECT_EQ(takenOver[1].As<Shared<Link>>(), link);
+    const std::vector<Any> copied = clone({Any(link), Any(1)});
+    EXPECT_NE(copied[0].As<Shared<Link>>(), link);
+    ExpectDeepCopy(copied[0].As<Shared<Link>>(), link);
+    EXPECT_EQ(copied[1].As<int>(), 1);
+    EXPECT_THAT(clone({Any("a"), Any("b")}), ElementsAre(Any("a"), Any("b")));
+    EXPECT_THROW(clone({Any(), Any(1)}), NullReferenceError);
+}
+
+TEST_F(StorageTest, AClonedMapKeepsItsKeysAndCopiesItsValues) {
+    using Links = OrderedMap<Shared<Link>, Shared<Link>>;
+    const Shared<Link> key = TwoLinks(), value = TwoLinks();
+    Links links;
+    links.Add(key, value);
+    const Links copy = LazyCloner::CloneRecursively(Any(links)).As<Links>();
+    ASSERT_TRUE(copy.Contains(key));
+    EXPECT_NE(copy.At(key), value);
+    ExpectDeepCopy(copy.At(key), value);
+}
+
+struct Tally {
+    static void Describe(TypeBuilder<Tally> type) {
+        type.Field("name", &Tally::name).Field("counts", &Tally::counts);
+    }
+
+    std::string name = "tally";
+    SharedList<int> counts;
+};
+
+TEST_F(StorageTest, AFieldWithoutAListStopsTheCopyWithTheFieldsName) {
+    const auto tally = MakeShared<Tally>();
+    EXPECT_THAT(
+        [&] { LazyCloner::CloneRecursively(Any(tally)); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StrEq("counts could not be cloned!")));
+    tally->counts = MakeShared<std::vector<int>>();
+    const auto copy = LazyCloner::CloneRecursively(Any(tally)).As<Shared<Tally>>();
+    ASSERT_TRUE(copy->counts);
+    EXPECT_NE(copy->counts, tally->counts);
+    EXPECT_TRUE(copy->counts->empty());
 }
 
 TEST(StringReadTest, ReadsBackWhatWasBuilt) {
