@@ -59,7 +59,7 @@ VariableView VariableTable::GetAs(const KeyRef& key, Type valueType) {
 
 Var<> VariableTable::GetBoxed(const KeyRef& key) {
     if (const Var<>* entry = Dictionary().Find(key)) return *entry;
-    throw KeyNotFoundError(AsObject().ToString() + " has no variable for " + KeyText(key));
+    throw KeyNotFoundError(Label() + " has no variable for " + KeyText(key));
 }
 
 VariableView VariableTable::GetAs(const std::string& keyId, Type valueType) {
@@ -114,8 +114,9 @@ void VariableTable::ClearIndex() {
     std::erase_if(_pseudoKeys, [&](const KeyRef& key) { return !_dictionary.Contains(key); });
 }
 
-Object& VariableTable::AsObject() {
-    return dynamic_cast<Object&>(*this);
+std::string VariableTable::Label() const {
+    const auto* object = dynamic_cast<const Object*>(this);
+    return object ? object->ToString() : Name();
 }
 
 Var<> VariableTable::NewVariableFor(const KeyRef& key) {
@@ -127,8 +128,8 @@ Var<> VariableTable::NewVariableFor(const KeyRef& key) {
 
 void VariableTable::ReportMissing(const KeyRef& key) {
     Log::Error(fmt::format("Key = {} not contained in {} this was a required {} operation.",
-                           key->VariableID(), AsObject().ToString(), _requiredGet),
-               &AsObject());
+                           key->VariableID(), Label(), _requiredGet),
+               dynamic_cast<Tracked*>(this));
 }
 
 }  // namespace QZ::Vorlund::Core

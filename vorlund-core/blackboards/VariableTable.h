@@ -5,7 +5,7 @@
 namespace QZ::Vorlund::Core {
 
 /// The key map and the id index, with the operations on which the framework's blackboards agree.
-/// To be mixed into an engine object.
+/// To be mixed into an engine object, or into a tracked value that one owns.
 class VariableTable : public virtual ICustomVariableBlackboard {
 public:
     /// These two add nothing, and say so, when the key or its id is held already.
@@ -47,7 +47,8 @@ protected:
     void Insert(const KeyRef& key, const Var<>& variable);
     void Index(const KeyRef& key);
     void ClearIndex();
-    Object& AsObject();
+    /// How messages name this blackboard: by its engine object, where it is mixed into one.
+    std::string Label() const;
 
     VariableDictionary _dictionary;
     OrderedMap<std::string, KeyRef> _idToProviderDictionary;

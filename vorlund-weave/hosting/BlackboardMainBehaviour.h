@@ -1,13 +1,13 @@
 #pragma once
 
 #include "vorlund-core/behaviours/MainBehaviour.h"
-#include "vorlund-core/blackboards/IVariableBlackboard.h"
 #include "vorlund-core/variables/IVariableOwner.h"
-#include "vorlund-weave/Namespace.h"
+#include "vorlund-weave/hosting/OwnedVariableBlackboard.h"
 
 namespace QZ::Vorlund::Weave {
 
-/// A main behaviour with a blackboard of its own.
+/// A main behaviour with a blackboard of its own, kept in its saved data as JSON text with the
+/// engine objects that the text refers to.
 class BlackboardMainBehaviour : public MainBehaviour {
 public:
     static void Describe(TypeBuilder<BlackboardMainBehaviour> type) {
@@ -29,8 +29,14 @@ public:
         return _blackboard->StringKeyDictionary();
     }
 
+protected:
+    void WhenLoaded() override {
+        MainBehaviour::WhenLoaded();
+        if (_blackboard) _blackboard->Index();
+    }
+
 private:
-    Ref<IVariableBlackboard> _blackboard;
+    Shared<OwnedVariableBlackboard> _blackboard = MakeShared<OwnedVariableBlackboard>();
     Ref<IVariableOwnerType> _ownerType;
 };
 

@@ -9,7 +9,8 @@ namespace QZ::Vorlund::Weave {
 void RegisterHostingTypes(TypeRegistry& types) {
     types.Add<BlackboardInstaller, BlackboardRegisterHandler>();
     types.Add<FlowScriptControllerCVK, FlowScriptControllerVBOList>();
-    types.Add<FlowControllerState, ActivationFlowScriptControllerState, BlackboardMainBehaviour>();
+    types.Add<FlowControllerState, ActivationFlowScriptControllerState, BlackboardMainBehaviour,
+              OwnedVariableBlackboard>();
 }
 
 }  // namespace QZ::Vorlund::Weave

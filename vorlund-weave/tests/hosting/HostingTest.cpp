@@ -1,3 +1,4 @@
+#include "engine/serialize/ObjectSerializer.h"
 #include "vorlund-core/actors/Actor.h"
 #include "vorlund-core/blackboards/global/GlobalBlackboardContainers.h"
 #include "vorlund-weave/hosting/BlackboardMainBehaviour.h"
@@ -13,6 +14,7 @@ protected:
     HostingTest() {
         AddContent("k/k.json", R"([{"type": "FlowScriptControllerCVK", "name": "Script"},
             {"type": "BlackboardKey", "name": "Progress"}, {"type": "intCVK", "name": "Coins"},
+            {"type": "GameObjectCVK", "name": "Lid"},
             {"type": "FlowScript", "name": "Hello", "nodes": [{"node": "OnStart", "Out": {"node": "Mark", "Text": "hi"}}]}])");
     }
 };
@@ -54,8 +56,7 @@ TEST_F(HostingTest, AHandlerGivesUpOnlyTheIdThatItGot) {
 
 TEST_F(HostingTest, ACopyOfABlackboardBehaviourHasItsOwnBlackboard) {
     const Ref<GameObject> original = LoadObject(R"({"name": "Chest", "components": [
-        {"type": "VariableBlackboard", "_dictionary": {"@k/Coins": 3}},
-        {"type": "BlackboardMainBehaviour", "_blackboard": "#self"}]})");
+        {"type": "BlackboardMainBehaviour", "_blackboard": {"_dictionary": {"@k/Coins": 3}}}]})");
     const auto coins = [&](const Ref<GameObject>& chest) {
         return chest->GetComponent<BlackboardMainBehaviour>()->Get<int>(
             Content<intCVK>("@k/Coins"));
@@ -63,6 +64,26 @@ TEST_F(HostingTest, ACopyOfABlackboardBehaviourHasItsOwnBlackboard) {
     const Ref<GameObject> copy = Instantiate(original);
     coins(original)->SetValue(0);
     EXPECT_EQ(coins(copy)->Value(), 3);
+}
+
+TEST_F(HostingTest, ABlackboardBehaviourSavedAndLoadedHasTheSameVariablesAndObjects) {
+    const Ref<GameObject> chest = LoadObject(R"({"name": "Chest", "components": [
+        {"type": "BlackboardMainBehaviour", "_blackboard": {"_dictionary": {"@k/Coins": 3, "@k/Lid": "#self"}}}]})");
+    const auto saved = chest->GetComponent<BlackboardMainBehaviour>();
+    const auto loaded = LoadObject(R"({"components": [{"type": "BlackboardMainBehaviour"}]})")
+                            ->GetComponent<BlackboardMainBehaviour>();
+    const FieldInfo& data = *saved->GetType().FindField("_blackboard");
+    EXPECT_EQ(data.pairJson, "_serializedData");
+    ObjectList objects;
+    const Json json = ObjectSerializer::Serialize(Any(data.type, data.In(saved.Get())), objects);
+    ObjectSerializer::Deserialize(Json::Parse(json.Dump()), data.type, objects)
+        .CopyTo(data.type, data.In(loaded.Get()));
+
+    EXPECT_EQ(loaded->Get<int>(Content<intCVK>("@k/Coins"))->Value(), 3);
+    EXPECT_EQ(loaded->Get<Ref<GameObject>>(Content<GameObjectCVK>("@k/Lid"))->Value(), chest);
+    std::vector<std::string> ids;
+    for (const auto& [id, variable] : loaded->StringKeyDictionary()) ids.push_back(id);
+    EXPECT_THAT(ids, ElementsAre("Coins", "Lid"));
 }
 
 }  // namespace
