@@ -42,6 +42,11 @@ public:
         return ReadNew(Member(json, "$value"), type, name);
     }
 
+    /// The one form of a field pair's text.
+    void ReadPair(const std::string& text, Type type, void* value, std::string_view step) {
+        ReadAt(Json::Parse(text), type, value, step);
+    }
+
 private:
     static const TypeRegistry& Types() { return World::Current().Types(); }
 
@@ -94,8 +99,7 @@ private:
                 ObjectList objects;
                 ReadAt(Member(json, field.pairObjects), TypeOf<ObjectList>(), &objects, field.name);
                 Reader(objects, _path)
-                    .ReadAt(Json::Parse(member->AsText()), field.type, field.In(record),
-                            field.name);
+                    .ReadPair(member->AsText(), field.type, field.In(record), field.name);
             } else if (member) {
                 ReadAt(*member, field.type, field.In(record), field.name);
             }
@@ -154,6 +158,21 @@ private:
 };
 
 }  // namespace
+
+void ObjectSerializer::ReadPair(const std::string& json, const ObjectList& objects, Type type,
+                                void* value) {
+    std::vector<std::string> path;
+    try {
+        Any read(type, nullptr);
+        Reader(objects, path).ReadPair(json, type, read.Data(), type.Name());
+        read.CopyTo(type, value);
+    } catch (const std::exception& error) {
+        std::string place;
+        for (const std::string& step : path) place += "/" + step;
+        throw SerializationError(
+            fmt::format("at {}: {}", place.empty() ? "/" : place, error.what()));
+    }
+}
 
 Any ObjectSerializer::Deserialize(const Json& json, Type expected, const ObjectList& objects) {
     std::vector<std::string> path;

@@ -23,6 +23,12 @@ Json Serialize(const Any& value, ObjectList& objects);
 /// Makes only `expected` and plain registered types. Without `expected`, takes any of the latter.
 Any Deserialize(const Json& json, Type expected, const ObjectList& objects);
 
+/// A member kept as a field pair: the JSON text of the value as its declared type, which is what a
+/// described field pair stores, and in `objects` the engine objects that the text refers to.
+std::string WritePair(Type type, const void* value, ObjectList& objects);
+/// Reads such a text back into `value`, which keeps what it held when this throws.
+void ReadPair(const std::string& json, const ObjectList& objects, Type type, void* value);
+
 /// Bounds the nesting of values, well within what JSON can hold.
 inline constexpr int MaxDepth = 40;
 

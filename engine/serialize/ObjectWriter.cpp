@@ -8,6 +8,11 @@ class Writer {
 public:
     Writer(ObjectList& objects, int depth) : _objects(objects), _depth(depth) {}
 
+    /// The one form of a field pair's text.
+    static std::string PairText(Type type, const void* value, ObjectList& objects, int depth) {
+        return Writer(objects, depth).Write(type, value).Dump();
+    }
+
     Json Write(Type type, const void* value) {
         const ScopedValue deeper(_depth, _depth + 1);
         if (_depth > ObjectSerializer::MaxDepth) {
@@ -58,8 +63,7 @@ private:
                 continue;
             }
             ObjectList objects;
-            json.Set(field.pairJson,
-                     Writer(objects, _depth).Write(field.type, field.In(record)).Dump());
+            json.Set(field.pairJson, PairText(field.type, field.In(record), objects, _depth));
             json.Set(field.pairObjects, Write(TypeOf<ObjectList>(), &objects));
         }
         return json;
@@ -121,6 +125,11 @@ private:
 };
 
 }  // namespace
+
+std::string ObjectSerializer::WritePair(Type type, const void* value, ObjectList& objects) {
+    objects.clear();
+    return Writer::PairText(type, value, objects, 0);
+}
 
 Json ObjectSerializer::Serialize(const Any& value, ObjectList& objects) {
     return Writer(objects, 0).Write(TypeOf<Any>(), &value);

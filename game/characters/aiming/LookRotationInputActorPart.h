@@ -28,6 +28,8 @@ private:
         float yaw = 0, pitch = 0, roll = 0;
     };
 
+    /// Rebuilds the tag set from its stored pair, after a load or a copy.
+    void WhenLoaded() override { _tagSet.Deserialize(); }
     void InitializeAction() override;
     void BeginningUpdate(bool& isDone) override;
     void EachFrame() override;

@@ -1,24 +1,35 @@
 #pragma once
 
+#include "engine/content/ValueReader.h"
 #include "vorlund-core/foundation/storage/VSerialization.h"
 
 namespace QZ::Vorlund::Core {
 
-/// A set with the operations of set algebra, stored as a field pair. In content, a list.
+/// A set with the operations of set algebra. What is stored and copied is its field pair, the
+/// same two fields that a described pair of the set would be; the owner calls `Serialize` before
+/// that and `Deserialize` after it. In content, a list, which fills both the set and the pair.
 template <class T>
 class SerializableHashSet {
 public:
     using Set = OrderedSet<T>;
 
     static void Describe(TypeBuilder<SerializableHashSet> type) {
-        type.FieldPair("_set", &SerializableHashSet::_set).Shorthand("_set");
+        type.Field("_serializedJson_set", &SerializableHashSet::_serializedJson_set)
+            .Field("_serializedObject_set", &SerializableHashSet::_serializedObject_set)
+            .ReadWith(&SerializableHashSet::ReadContent);
     }
 
+    SerializableHashSet() { Serialize(); }
+
     void Serialize() {
-        VSerialization::PlexoSerialize(Any(_set), _serializedObject_set, _serializedJson_set);
+        _serializedJson_set =
+            ObjectSerializer::WritePair(TypeOf<Set>(), &_set, _serializedObject_set);
     }
+    /// Throws a `SerializationError` for a pair that does not hold a set, which then stays as it
+    /// was.
     void Deserialize() {
-        VSerialization::PlexoDeserialize(_set, _serializedObject_set, _serializedJson_set);
+        ObjectSerializer::ReadPair(_serializedJson_set, _serializedObject_set, TypeOf<Set>(),
+                                   &_set);
     }
 
     const Set& Items() const { return _set; }
@@ -58,6 +69,12 @@ public:
     }
 
 private:
+    static void ReadContent(const Json& json, SerializableHashSet& set, ValueReader& reader) {
+        if (json.IsObject()) return reader.ReadFields(json, set);
+        reader.Read(json, set._set);
+        set.Serialize();
+    }
+
     Set Filtered(const Set& other, bool inOther) const {
         Set kept;
         for (const T& item : _set) {
@@ -66,6 +83,7 @@ private:
         return kept;
     }
 
+    /// Not stored: rebuilt from the pair.
     Set _set;
     std::string _serializedJson_set;
     ObjectList _serializedObject_set;

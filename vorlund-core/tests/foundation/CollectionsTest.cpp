@@ -163,6 +163,45 @@ TEST_F(CollectionsTest, ASetComesBackFromItsStoredFormAndKnowsItsAlgebra) {
     EXPECT_FALSE(set.IsProperSubsetOf(set.Items()) || set.Overlaps(of({"c"})));
 }
 
+struct Tagged : Component {
+    static void Describe(TypeBuilder<Tagged> type) {
+        type.Base<Component>().Field("tags", &Tagged::tags);
+    }
+    void WhenLoaded() override { tags.Deserialize(); }
+
+    StringSet tags;
+};
+
+/// What a described pair of the same items stores.
+struct PairedTags {
+    static void Describe(TypeBuilder<PairedTags> type) {
+        type.FieldPair("_set", &PairedTags::_set);
+    }
+
+    OrderedSet<std::string> _set;
+};
+
+TEST_F(CollectionsTest, ASetIsStoredAndCopiedAsTheFieldPairThatTheEngineWrites) {
+    types.Add<Tagged>();
+    const Ref<Tagged> original =
+        LoadObject(R"({"components": [{"type": "Tagged", "tags": ["b", "a"]}]})")
+            ->GetComponent<Tagged>();
+    const Ref<Tagged> copy = Instantiate(original->GetGameObject())->GetComponent<Tagged>();
+    EXPECT_THAT(copy->tags.Items(), ElementsAre("b", "a"));
+
+    ObjectList objects;
+    const Json stored = ObjectSerializer::Serialize(Any(copy->tags), objects);
+    const Json paired = ObjectSerializer::Serialize(
+        Any(PairedTags{CreateSet(std::vector<std::string>{"b", "a"})}), objects);
+    EXPECT_EQ(stored.Find("$value")->Dump(), paired.Find("$value")->Dump());
+
+    auto loaded =
+        ObjectSerializer::Deserialize(stored, TypeOf<StringSet>(), objects).As<StringSet>();
+    EXPECT_EQ(loaded.Count(), 0);
+    loaded.Deserialize();
+    EXPECT_THAT(loaded.Items(), ElementsAre("b", "a"));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
