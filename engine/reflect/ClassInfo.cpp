@@ -45,6 +45,14 @@ void ClassInfo::Inherit(Type from, std::ptrdiff_t offset) {
     if (offset == 0 && inherited.read) read = inherited.read;
 }
 
+void ClassInfo::Embed(Type from, std::ptrdiff_t offset) {
+    for (const FieldInfo& field : from.Members().fields) {
+        AddField(field.name, field.type, field.offset + offset);
+        fields.back() = field;
+        fields.back().offset += offset;
+    }
+}
+
 void ClassInfo::AddField(std::string_view fieldName, Type type, std::ptrdiff_t offset) {
     for (const FieldInfo& field : fields) {
         if (field.name == fieldName) {

@@ -62,6 +62,8 @@ struct MethodInfo {
 /// What a class says of itself. Inherited members come first, with offsets into this class.
 struct ClassInfo {
     void Inherit(Type from, std::ptrdiff_t offset);
+    /// Takes the fields that `from` describes, for a member of that class at `offset`.
+    void Embed(Type from, std::ptrdiff_t offset);
     void AddField(std::string_view fieldName, Type type, std::ptrdiff_t offset);
     void MakePair(std::string_view json, std::string_view objects);
     void AddInjected(Type type, std::ptrdiff_t offset);

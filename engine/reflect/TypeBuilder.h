@@ -33,6 +33,13 @@ public:
         _members.AddField(name, TypeOf<V>(), Reflection::OffsetOf<T>(member));
         return *this;
     }
+    /// The fields that a member's own class describes, given and copied as if they were this
+    /// class's: the member is a part of it, and none of the member's operations become its own.
+    template <class V, class C>
+    TypeBuilder& FieldsOf(V C::*member) {
+        _members.Embed(TypeOf<V>(), Reflection::OffsetOf<T>(member));
+        return *this;
+    }
     /// A field that content gives in a form of its own.
     template <class V, class C>
     TypeBuilder& Field(std::string_view name, V C::*member,

@@ -32,7 +32,7 @@ void LiteInteractionEventSender::SendInteraction(const Ref<GameObject>& interact
 void InteractionTriggerEventSender::Describe(TypeBuilder<InteractionTriggerEventSender> type) {
     using Self = InteractionTriggerEventSender;
     type.Base<MonoInstaller>()
-        .Base<LiteInteractionEventSender>()
+        .FieldsOf(&Self::_sender)
         .Field("_selfBeginOnStart", &Self::_selfBeginOnStart)
         .Field("_interactorGameObject", &Self::_interactorGameObject)
         .Field("_triggerDetector", &Self::_triggerDetector)
@@ -62,7 +62,7 @@ void InteractionTriggerEventSender::Begin() {
 
 void InteractionTriggerEventSender::OnTriggerDetectorEnter(const Ref<Collider>& other) {
     if (_allowedTagList.Contains(other->Tag()))
-        SendInteraction(_interactorGameObject, other->GetGameObject());
+        _sender.SendInteraction(_interactorGameObject, other->GetGameObject());
 }
 
 void SimpleInteractableBehaviour::Describe(TypeBuilder<SimpleInteractableBehaviour> type) {

@@ -29,13 +29,15 @@ private:
     bool _isInitialized = false;
 };
 
-/// Sends an interaction when a collider with an allowed tag enters its trigger.
-class InteractionTriggerEventSender : public MonoInstaller, public LiteInteractionEventSender {
+/// Sends an interaction when a collider with an allowed tag enters its trigger, and at no other
+/// time: its sender is a part of it, not a base, so nobody else can send through it.
+class InteractionTriggerEventSender : public MonoInstaller {
 public:
     static void Describe(TypeBuilder<InteractionTriggerEventSender> type);
 
     void InstallBindings() override;
-    void Initialize() { LiteInteractionEventSender::Initialize(_modelPersistentBlackboard); }
+    void Initialize() { _sender.Initialize(_modelPersistentBlackboard); }
+    bool IsInitialized() const { return _sender.IsInitialized(); }
     /// Does nothing before `Initialize`.
     void Begin();
     void Stop() { _registration.Clear(); }
@@ -45,6 +47,8 @@ private:
     void WhenDestroyed() override { Stop(); }
     void OnTriggerDetectorEnter(const Ref<Collider>& other);
 
+    /// Its fields are this component's: the keys, the signal and the blackboard.
+    LiteInteractionEventSender _sender;
     bool _selfBeginOnStart = false;
     Ref<GameObject> _interactorGameObject;
     Ref<BaseTriggerDetector> _triggerDetector;

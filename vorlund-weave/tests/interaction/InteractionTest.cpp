@@ -157,11 +157,17 @@ TEST_F(InteractionTest, ATriggerSendsOnlyOnceInitializedAndBegun) {
         }
         return std::exchange(heard, {});
     };
-    Find<InteractionTriggerEventSender>("Trap")->SendInteraction(Find("Trap"), Find("Wall"));
-    EXPECT_EQ(TakeErrors(), Texts{"INTERACTION EVENT SENDER NOT INITIALIZED!"});
     EXPECT_EQ(visitsAfter({"Arm", "Prepare"}), Texts{});
     EXPECT_EQ(visitsAfter({"Arm", "Arm"}), Texts{"Trap Burn First"});
     EXPECT_EQ(visitsAfter({"Disarm"}), Texts{});
+}
+
+TEST_F(InteractionTest, APlainSenderSendsNothingBeforeItIsInitialized) {
+    Load(Piercing);
+    const LiteInteractionEventSender sender;
+    sender.SendInteraction(Find("Trap"), Find("Wall"));
+    EXPECT_EQ(TakeErrors(), Texts{"INTERACTION EVENT SENDER NOT INITIALIZED!"});
+    EXPECT_EQ(heard, Texts{});
 }
 
 }  // namespace
