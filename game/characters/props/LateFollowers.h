@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Gizmos.h"
 #include "game/Namespace.h"
 #include "vorlund-core/blackboards/VariableBlackboard.h"
 #include "vorlund-core/variables/Keys.h"
@@ -39,21 +38,6 @@ private:
     Ref<Transform> _target;
     Ref<GameObjectCVK> _copiedGameObjectCVK;
     Var<Ref<GameObject>> _copiedGameObject;
-};
-
-/// Turns transforms to look at the point in a variable.
-class ObjectTargeterComponent : public LateFollower, public IDrawsGizmos {
-public:
-    static void Describe(TypeBuilder<ObjectTargeterComponent> type);
-    void Initialize() override;
-    void DrawGizmos(Gizmos& gizmos) override;
-
-private:
-    void LateUpdateBehaviour() override;
-
-    std::vector<Ref<Transform>> _transformList;
-    Ref<Vector3CVK> _targetPointCVK;
-    Var<Vector3> _targetPoint;
 };
 
 }  // namespace QZ::Game

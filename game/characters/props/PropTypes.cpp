@@ -8,7 +8,7 @@
 namespace QZ::Game {
 
 void RegisterPropTypes(TypeRegistry& types) {
-    types.Add<LateFollower, RotationCopierComponent, ObjectTargeterComponent, Rotate>();
+    types.Add<LateFollower, RotationCopierComponent, Rotate>();
     types.Add<SkinnedMeshBinder, SnapshotTaker>();
 }
 

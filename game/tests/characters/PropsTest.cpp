@@ -1,4 +1,5 @@
 #include "game/characters/props/LateFollowers.h"
+#include "game/combat/turrets/ObjectTargeterComponent.h"
 #include "game/tests/support/RigTest.h"
 
 namespace QZ::Game {
