@@ -16,7 +16,7 @@ class InterfaceActor : public Actor,
 public:
     static void Describe(TypeBuilder<InterfaceActor> type);
 
-    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, *this, true); }
+    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, this, true); }
 
 protected:
     void InitializeAction() override;

@@ -16,12 +16,12 @@ public:
 
 protected:
     /// The first match counts: initialize, stop, begin. An unset key matches an absent one.
-    void Obey(const Ref<ActionKey<>>& key, Actor& actor, bool announceBeginning) const {
-        if (key == _initializeKey) return actor.InitializeIfNot();
-        if (key == _stopKey) return actor.Stop();
+    void Obey(const Ref<ActionKey<>>& key, const Ref<Actor>& actor, bool announceBeginning) const {
+        if (key == _initializeKey) return actor->InitializeIfNot();
+        if (key == _stopKey) return actor->Stop();
         if (key != _beginKey) return;
-        if (announceBeginning && actor.CanDebug()) Log::Info("Beginning by key");
-        actor.Begin();
+        if (announceBeginning && actor->CanDebug()) Log::Info("Beginning by key", actor);
+        actor->Begin();
     }
 
 private:

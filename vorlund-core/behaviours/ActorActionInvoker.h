@@ -1,23 +1,20 @@
 #pragma once
 
-#include "vorlund-core/variables/ActionKey.h"
+#include "vorlund-core/actors/ActorKeys.h"
 
 namespace QZ::Vorlund::Core {
 
-class Actor;
-
-/// Initializes, begins and stops an actor by action keys. A key that is both stops it.
-class ActorActionInvoker : public Component, public virtual IActionKeyInvokable<> {
+/// Initializes, begins and stops another actor by its three keys, as an actor obeys its own.
+class ActorActionInvoker : public Component,
+                           public ActorKeys,
+                           public virtual IActionKeyInvokable<> {
 public:
     static void Describe(TypeBuilder<ActorActionInvoker> type);
 
-    void Invoke(const Ref<ActionKey<>>& key) override;
+    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, _actor, true); }
 
 private:
     Ref<Actor> _actor;
-    Ref<ActionKey<>> _initializeKey;
-    Ref<ActionKey<>> _beginKey;
-    Ref<ActionKey<>> _stopKey;
 };
 
 }  // namespace QZ::Vorlund::Core

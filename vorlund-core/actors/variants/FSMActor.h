@@ -16,7 +16,7 @@ class FSMActor : public Actor,
 public:
     static void Describe(TypeBuilder<FSMActor> type);
 
-    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, *this, true); }
+    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, this, true); }
     /// Both are refused, with an error, before the machine has started.
     void Begin() override;
     void Stop() override;

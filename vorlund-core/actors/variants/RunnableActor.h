@@ -15,7 +15,7 @@ public:
     bool IsStopping() const { return _stopping.IsUnderWay(); }
     bool IsReadyForUpdate() const { return _isRunning && _isInitialized && !IsStopping(); }
 
-    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, *this, false); }
+    void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, this, false); }
     void Begin() override;
     void Stop() override;
 
