@@ -2,11 +2,6 @@
 
 namespace QZ::Vorlund::Weave {
 
-void InOutFlowNode::RegisterPorts() {
-    _out = AddFlowOutput("Out");
-    AddFlowInput("In", &InOutFlowNode::In);
-}
-
 Ref<DiContainer> RequireContainer(const Parameter<Ref<DiContainer>>& container) {
     if (!container.IsEmpty()) return container.Value();
     throw NullReferenceError(
@@ -30,11 +25,6 @@ void InjectedFlowNode::OnGraphStarted() {
 
 void InjectedEventNode::Describe(TypeBuilder<InjectedEventNode> type) {
     type.Base<InjectedFlowNode>().Attribute(NodeMenu{.color = "ff5c5c"});
-}
-
-void InjectedInOutFlowNode::RegisterPorts() {
-    _out = AddFlowOutput("Out");
-    AddFlowInput("In", &InjectedInOutFlowNode::In);
 }
 
 }  // namespace QZ::Vorlund::Weave

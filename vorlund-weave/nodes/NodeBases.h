@@ -6,14 +6,22 @@
 
 namespace QZ::Vorlund::Weave {
 
-/// A node with the flow ports "Out" and "In". A subclass adds its own ports after these.
-class InOutFlowNode : public FlowNode {
+/// The flow output "Out" and then the flow input "In", which runs `In`, over a node class: the
+/// ports with which every in/out node begins. A subclass adds its own ports after these.
+template <class Node>
+class InOutPorts : public Node {
 protected:
-    void RegisterPorts() override;
+    void RegisterPorts() override {
+        _out = this->AddFlowOutput("Out");
+        this->AddFlowInput("In", &InOutPorts::In);
+    }
     virtual void In(Flow flow) = 0;
 
     FlowOutput* _out = nullptr;
 };
+
+/// A node with the flow ports "Out" and "In".
+class InOutFlowNode : public InOutPorts<FlowNode> {};
 
 /// The container that the parameter holds. Throws, and says what to do, when it holds none.
 Ref<DiContainer> RequireContainer(const Parameter<Ref<DiContainer>>& container);
@@ -42,13 +50,11 @@ protected:
     FlowOutput* _out = nullptr;
 };
 
-/// An injected node with the flow ports "Out" and "In".
-class InjectedInOutFlowNode : public InjectedFlowNode {
+/// An injected node with the flow ports "Out" and "In". A flow into "In" passes no further unless a
+/// subclass says where.
+class InjectedInOutFlowNode : public InOutPorts<InjectedFlowNode> {
 protected:
-    void RegisterPorts() override;
-    virtual void In(Flow) {}
-
-    FlowOutput* _out = nullptr;
+    void In(Flow) override {}
 };
 
 }  // namespace QZ::Vorlund::Weave
