@@ -27,7 +27,7 @@ void ActorDetector::WhenDisabled() {
 
 void ActorDetector::OnUniqueEnter(const Ref<GameObject>& enteredGo) {
     // An earlier listener may have made the list let go of the object already.
-    if (!_triggerDetector->DetectionDictionary().Contains(enteredGo)) return;
+    if (!std::ranges::count(_triggerDetector->DetectedObjects(), enteredGo)) return;
     const Ref<IActor> actor = VActorExtension::GetActor(enteredGo);
     if (!actor || _detectedActors.Contains(actor)) return;
     for (const Ref<ActorDetectorFilter>& filter : _filters) {
@@ -38,7 +38,8 @@ void ActorDetector::OnUniqueEnter(const Ref<GameObject>& enteredGo) {
 }
 
 void ActorDetector::OnUniqueExit(const Ref<GameObject>& exitedGo) {
-    // The filters have no say here: an actor that changed while inside would be held for ever.
+    // The filters are not asked again here: an actor that no longer passes them would otherwise
+    // stay detected after it left, and could not be detected anew, until the detector is reset.
     const Ref<IActor> actor = VActorExtension::GetActor(exitedGo);
     if (_detectedActors.Remove(actor)) onActorExit.Raise(actor);
 }

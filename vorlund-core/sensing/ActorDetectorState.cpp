@@ -20,7 +20,19 @@ void ActorDetectorState::OnExit() {
 }
 
 void ActorDetectorState::StopIfNot() {
-    if (StopWatching()) _held.Clear();
+    if (!StopWatching()) return;
+    for (const auto& [actor, colliders] : _held.Dictionary()) {
+        for (const Ref<Collider>& collider : colliders) Unfollow(collider);
+    }
+    _held.Clear();
+}
+
+void ActorDetectorState::Unfollow(const Ref<Collider>& collider) {
+    if (!collider) return;
+    const Ref<Transform> root = KColliderExtension::GetPointedRootTransform(collider);
+    if (const auto events = root->GetComponent<GameObjectEvents>()) {
+        events->onDestroy.Remove(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+    }
 }
 
 Ref<GameObject> ActorDetectorState::RootOf(const Ref<Collider>& other) const {
@@ -34,24 +46,29 @@ void ActorDetectorState::OnTriggerDetectorEnter(const Ref<Collider>& other) {
     const auto events = root->GetComponent<GameObjectEvents>();
     if (!events) return Log::Info(NoEventsMessage, root);
     if (const Ref<IActor> actor = VActorExtension::GetActor(root)) {
-        ListenOnce(events->onDestroy, this, &ActorDetectorState::OnEnteredObjectDestroyed);
-        _held.Enter(actor, other);
+        events->onDestroy.Add(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+        if (!_held.Enter(actor, other)) Unfollow(other);
     }
 }
 
 void ActorDetectorState::OnTriggerDetectorExit(const Ref<Collider>& other) {
-    // As in `TriggerDetectorList`: what is not held is reported only when it really leaves.
-    Ref<IActor> actor = _held.HolderOf(other);
-    if (!actor && other->IsActiveAndEnabled()) {
-        const Ref<GameObject> root = RootOf(other);
-        if (root && root->GetComponent<GameObjectEvents>()) actor = VActorExtension::GetActor(root);
-    }
-    if (!actor) return;
-    actor->GetGameObject()->IsBeingDestroyed() ? _held.Drop(actor) : _held.Exit(actor, other);
+    const Ref<GameObject> root = RootOf(other);
+    if (!root) return;
+    const auto events = root->GetComponent<GameObjectEvents>();
+    const Ref<IActor> actor = VActorExtension::GetActor(root);
+    if (!events || !actor) return;
+    events->onDestroy.Remove(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+    _held.Exit(actor, other);
 }
 
 void ActorDetectorState::OnEnteredObjectDestroyed(const Ref<GameObject>& destroyed) {
-    _held.Drop(VActorExtension::GetActor(destroyed));
+    // An actor that is not held, because it left or the state stopped, raises no exit here: only
+    // what is held can leave. What it lets go of, it stops following.
+    const Ref<IActor> actor = VActorExtension::GetActor(destroyed);
+    if (const auto* colliders = _held.Dictionary().Find(actor)) {
+        for (const Ref<Collider>& collider : *colliders) Unfollow(collider);
+    }
+    _held.Drop(actor);
 }
 
 }  // namespace QZ::Vorlund::Core

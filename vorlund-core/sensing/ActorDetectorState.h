@@ -50,6 +50,8 @@ protected:
 private:
     /// The object that the collider stands for, when its tag is allowed.
     Ref<GameObject> RootOf(const Ref<Collider>& other) const;
+    /// Drops one accepted collider's hold on its object's destruction.
+    void Unfollow(const Ref<Collider>& collider);
 
     Event<const Ref<IActor>&> _onUniqueEnter;
     Event<const Ref<IActor>&> _onUniqueExit;

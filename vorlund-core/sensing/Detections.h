@@ -6,22 +6,17 @@
 namespace QZ::Vorlund::Core {
 
 /// What a detector holds: each thing with its colliders in the trigger, oldest first. The focus is
-/// on the oldest. Every change is complete before it is announced, so a listener may do anything.
+/// on the oldest. A listener may do anything: the detector stays whole whatever it does.
 template <class T>
 class Detections {
 public:
     using Colliders = std::vector<Ref<Collider>>;
 
     const std::vector<Ref<T>>& All() const { return _all; }
+    /// Also while its arrival is announced, before its first collider is filed.
+    bool Holds(const Ref<T>& thing) const { return std::ranges::count(_all, thing) > 0; }
     const OrderedMap<Ref<T>, Colliders>& Dictionary() const { return _detectionDictionary; }
     Ref<T> Focused() const { return _all.empty() ? nullptr : _all.front(); }
-    /// The thing under which the collider is filed, if it is.
-    Ref<T> HolderOf(const Ref<Collider>& collider) const {
-        for (const auto& [thing, colliders] : _detectionDictionary) {
-            if (std::ranges::count(colliders, collider)) return thing;
-        }
-        return {};
-    }
 
     /// The detector's own events.
     struct Events {
@@ -34,16 +29,19 @@ public:
 
     explicit Detections(const Events& events) : _events(events) {}
 
-    /// Every collider of the only thing held counts as a first enter.
-    void Enter(const Ref<T>& thing, const Ref<Collider>& collider) {
-        const bool isNew = !_detectionDictionary.Contains(thing);
-        _detectionDictionary[thing].push_back(collider);
-        if (isNew) {
+    /// A new thing is announced before its collider is filed under it. Every collider of the only
+    /// thing held counts as a first enter. False when a listener let go of the thing meanwhile:
+    /// then nothing is filed.
+    bool Enter(const Ref<T>& thing, const Ref<Collider>& collider) {
+        if (!Holds(thing)) {
             _all.push_back(thing);
             if (_all.size() == 1) _events.focusChanged.Raise(thing, false);
             _events.uniqueEnter.Raise(thing);
+            if (!Holds(thing)) return false;
         }
-        if (_all.size() == 1) _events.firstEnter.Raise();
+        _detectionDictionary[thing].push_back(collider);
+        if (_detectionDictionary.size() == 1) _events.firstEnter.Raise();
+        return true;
     }
 
     /// Announces a unique exit also for a thing that was not held.
@@ -58,8 +56,9 @@ public:
 
     /// Lets go of a thing whatever colliders it has; nothing happens when it is not held.
     void Drop(const Ref<T>& thing, const Listener<Ref<Collider>>& eachCollider = {}) {
-        if (!_detectionDictionary.Contains(thing)) return;
-        const Colliders colliders = _detectionDictionary.At(thing);
+        if (!Holds(thing)) return;
+        const Colliders* filed = _detectionDictionary.Find(thing);
+        const Colliders colliders = filed ? *filed : Colliders();
         Remove(thing);
         if (_all.empty()) _events.lastExit.Raise();
         for (const Ref<Collider>& collider : colliders) {

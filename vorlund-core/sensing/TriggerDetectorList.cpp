@@ -25,6 +25,9 @@ void TriggerDetectorList::BeginIfNot(const std::vector<Ref<GameObject>>& ignored
 
 void TriggerDetectorList::StopIfNot() {
     if (!StopWatching()) return;
+    for (const auto& [object, colliders] : _held.Dictionary()) {
+        for (const Ref<Collider>& collider : colliders) Unfollow(object, collider);
+    }
     _held.Clear();
     onStop.Raise();
 }
@@ -46,25 +49,43 @@ Ref<GameObject> TriggerDetectorList::Accept(const Ref<Collider>& other) const {
     return {};
 }
 
+void TriggerDetectorList::Follow(const Ref<GameObject>& object, const Ref<Collider>& collider) {
+    GameObjectEvents& events = *object->GetComponent<GameObjectEvents>();
+    events.onDestroy.Add(this, &TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled);
+    events.onDisable.Add(this, &TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled);
+    if (const auto handler = collider->GetComponent<ColliderHandler>()) {
+        handler->onDisableColliders.Add(this, &TriggerDetectorList::OnDisableColliders);
+    }
+}
+
+void TriggerDetectorList::Unfollow(const Ref<GameObject>& object, const Ref<Collider>& collider) {
+    if (const auto events = object ? object->GetComponent<GameObjectEvents>() : nullptr) {
+        events->onDestroy.Remove(this, &TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled);
+        events->onDisable.Remove(this, &TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled);
+    }
+    if (const auto handler = collider ? collider->GetComponent<ColliderHandler>() : nullptr) {
+        handler->onDisableColliders.Remove(this, &TriggerDetectorList::OnDisableColliders);
+    }
+}
+
 void TriggerDetectorList::OnTriggerDetectorEnter(const Ref<Collider>& other) {
     const Ref<GameObject> object = Accept(other);
     if (!object) return;
-    GameObjectEvents& events = *object->GetComponent<GameObjectEvents>();
-    ListenOnce(events.onDestroy, this, &TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled);
-    ListenOnce(events.onDisable, this, &TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled);
-    if (const auto handler = other->GetComponent<ColliderHandler>()) {
-        ListenOnce(handler->onDisableColliders, this, &TriggerDetectorList::OnDisableColliders);
+    Follow(object, other);
+    if (_held.Enter(object, other)) {
+        onColliderEnterAccepted.Raise(object, other);
+    } else {
+        Unfollow(object, other);
     }
-    _held.Enter(object, other);
-    onColliderEnterAccepted.Raise(object, other);
 }
 
 void TriggerDetectorList::OnTriggerDetectorExit(const Ref<Collider>& other) {
-    // What is held is let go without new tests. What is not is reported only when it really leaves:
-    // a collider that goes off is announced by the engine, by its object and by its handler.
-    Ref<GameObject> object = _held.HolderOf(other);
-    if (!object && other->IsActiveAndEnabled()) object = Accept(other);
+    const Ref<GameObject> object = Accept(other);
     if (!object) return;
+    Unfollow(object, other);
+    // The colliders of an object that is switched off or destroyed are reported as leaving too,
+    // after or before its events say so. Such an exit is the object's going, which raises its
+    // exits once, and not a further exit of a collider that is no longer filed.
     if (!object->ActiveInHierarchy() || object->IsBeingDestroyed()) {
         return OnEnteredObjectDestroyedOrDisabled(object);
     }
@@ -73,6 +94,10 @@ void TriggerDetectorList::OnTriggerDetectorExit(const Ref<Collider>& other) {
 }
 
 void TriggerDetectorList::OnEnteredObjectDestroyedOrDisabled(const Ref<GameObject>& destroyed) {
+    // What it lets go of, it stops following, so that an object it forgot never reaches it.
+    if (const auto* colliders = _held.Dictionary().Find(destroyed)) {
+        for (const Ref<Collider>& collider : *colliders) Unfollow(destroyed, collider);
+    }
     _held.Drop(destroyed, [&](const Ref<Collider>& collider) {
         onColliderExitAccepted.Raise(destroyed, collider);
     });

@@ -56,6 +56,9 @@ private:
     void WhenDestroyed() override { StopIfNot(); }
     /// The object that the collider stands for, when it passes every test.
     Ref<GameObject> Accept(const Ref<Collider>& other) const;
+    /// One accepted collider's hold on the object's going and on its collider handler.
+    void Follow(const Ref<GameObject>& object, const Ref<Collider>& collider);
+    void Unfollow(const Ref<GameObject>& object, const Ref<Collider>& collider);
 
     std::vector<Ref<TriggerDetectorListFilter>> _extraFilters;
     OrderedSet<Ref<GameObject>> _ignoredGameObjects;

@@ -38,13 +38,6 @@ protected:
     bool StopWatching();
     bool IsWatching() const { return _isRunning; }
 
-    /// For the events of a visitor. The listener stays when that leaves, ready for its next visit.
-    template <class E, class C, class Method>
-    static void ListenOnce(E& event, C* self, Method method) {
-        event.Remove(self, method);
-        event.Add(self, method);
-    }
-
     OrderedSet<std::string> _allowedTagList;
 
 private:

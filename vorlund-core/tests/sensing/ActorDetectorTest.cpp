@@ -1,6 +1,7 @@
 #include "vorlund-core/sensing/ActorDetector.h"
 
 #include "vorlund-core/actors/ActorGroup.h"
+#include "vorlund-core/actors/objects/GameObjectEvents.h"
 #include "vorlund-core/actors/objects/TagContainer.h"
 #include "vorlund-core/pooling/GameObjectPoolMemberBehaviour.h"
 #include "vorlund-core/pooling/PointerModelGameObjectPool.h"
@@ -110,12 +111,24 @@ TEST_F(ActorDetectorTest, TheDetectorStateHoldsActorsOnlyWhileEntered) {
     EXPECT_EQ(Settle(), "focus B, exit A");
     Destroy(Find("A"));
     Destroy(Find("B"));
-    EXPECT_EQ(Settle(), "focus cleared, last, exit B");
+    EXPECT_EQ(Settle(), "focus cleared, exit B, last");
 
     MoveTo(Load("C", "Foe"), 0);
     state->CheckoutExit();
     EXPECT_EQ(Settle(), "");
     EXPECT_FALSE(state->HasFocusedActor() || Find<Collider>("Zone")->Enabled());
+}
+
+TEST_F(ActorDetectorTest, TheDetectorStateRaisesNoExitForADestructionOfAnActorNoLongerHeld) {
+    LoadZone(R"({"type": "ActorDetectorState", "_allowedTagList": ["Visitor"]})");
+    const auto state = Enter<ActorDetectorState>();
+    Hear(state->onLastExit, "last");
+    Hear(state->onUniqueExit(), "exit");
+    MoveTo(Load("A", "Foe"), 0);
+    // Each of its two colliders has the state hear the destruction of the events.
+    DestroyImmediate(Find<GameObjectEvents>("A"));
+    EXPECT_EQ(Settle(), "last, exit A");
+    EXPECT_TRUE(state->DetectedActors().empty());
 }
 
 TEST_F(ActorDetectorTest, TheListStateKeepsAGroupOfTaggedActors) {

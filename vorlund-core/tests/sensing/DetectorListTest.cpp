@@ -54,8 +54,7 @@ TEST_F(DetectorListTest, HoweverAnActorVanishesItLeavesOnce) {
         {[&] { Find("A")->SetActive(false); }, whole},
         {[&] { Find<ColliderHandler>("A/Front")->DisableColliders(); }, piecemeal},
         {[&] { Find("A/Front")->SetActive(false), Destroy(Find<Collider>("A/Back")); }, piecemeal},
-        {[&] { Find<SwitchableFilter>("Zone")->SetEnabled(false), Find("Zone")->SetActive(false); },
-         piecemeal},
+        {[&] { Find("Zone")->SetActive(false); }, piecemeal},
     };
     for (const auto& [vanish, expected] : ways) {
         const auto visitor = Admit("A");
@@ -65,6 +64,35 @@ TEST_F(DetectorListTest, HoweverAnActorVanishesItLeavesOnce) {
         DestroyImmediate(visitor);
         EXPECT_EQ(Settle(), "");
     }
+}
+
+TEST_F(DetectorListTest, ANewObjectIsHeldAndFocusedBeforeItsFirstColliderIsFiled) {
+    list->onUniqueEnter.Add([&](const Ref<GameObject>& object) {
+        heard += fmt::format(", held {} filed {}", list->FocusedObject() == object,
+                             list->DetectionDictionary().Contains(object));
+    });
+    EXPECT_EQ(MoveTo(Load("A", "Visitor"), -3),
+              "focus A, enter A, held true filed false, first, in A Front");
+}
+
+TEST_F(DetectorListTest, ALeavingObjectIsTestedAgainAndStaysHeldWhenItFails) {
+    const auto visitor = Admit("A");
+    Find<SwitchableFilter>("Zone")->SetEnabled(false);
+    EXPECT_EQ(MoveTo(visitor, 10), "");
+    EXPECT_EQ(list->DetectedObjects(), std::vector{visitor});
+    visitor->SetActive(false);
+    EXPECT_EQ(Settle(), "focus cleared, last, out A Front, out A Back, exit A");
+}
+
+TEST_F(DetectorListTest, ACollidersExitIsReportedThoughItWasNeverFiledAndIsSwitchedOff) {
+    // Only the front collider, which has the handler of both, is inside when they go off.
+    list->onColliderEnterAccepted.Add(
+        [&] { Find<ColliderHandler>("A/Front")->DisableColliders(); });
+    EXPECT_EQ(MoveTo(Load("A", "Visitor"), -2.5f),
+              "focus A, enter A, first, in A Front, "
+              "focus cleared, exit A, last, out A Front, exit A, last, out A Back, "
+              "exit A, last, out A Front");
+    EXPECT_TRUE(list->DetectedObjects().empty() && list->DetectionDictionary().empty());
 }
 
 TEST_F(DetectorListTest, TheFocusPassesToTheOldest) {
