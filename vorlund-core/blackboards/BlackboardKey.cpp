@@ -13,7 +13,7 @@ void BlackboardKey::Describe(TypeBuilder<BlackboardKey> type) {
 }
 
 void BlackboardKey::WhenLoaded() {
-    if (_blackboardId.empty()) _blackboardId = Name();
+    _blackboardId.DefaultTo(Name());
 }
 
 }  // namespace QZ::Vorlund::Core

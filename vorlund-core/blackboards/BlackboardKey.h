@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vorlund-core/Namespace.h"
+#include "vorlund-core/variables/AssetId.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -18,16 +18,16 @@ class BlackboardKey : public DataAsset, public IBlackboardKey {
 public:
     static void Describe(TypeBuilder<BlackboardKey> type);
 
-    std::string BlackboardID() const override { return _blackboardId; }
+    std::string BlackboardID() const override { return _blackboardId.Text(); }
     bool DoNotPersist() const override { return _doNotPersist; }
-    const std::string& VariableConfigKeyID() const { return _blackboardId; }
-    void SetVariableConfigKeyID(std::string id) { _blackboardId = std::move(id); }
+    const std::string& VariableConfigKeyID() const { return _blackboardId.Text(); }
+    void SetVariableConfigKeyID(std::string id) { _blackboardId.SetText(std::move(id)); }
 
 protected:
     void WhenLoaded() override;
 
 private:
-    std::string _blackboardId;
+    AssetId _blackboardId;
     bool _doNotPersist = false;
 };
 

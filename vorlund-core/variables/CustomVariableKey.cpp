@@ -19,7 +19,7 @@ void CustomVariableKey<>::Describe(TypeBuilder<CustomVariableKey> type) {
 CustomVariableKey<>::CustomVariableKey(Type valueType) : _valueType(valueType), _self(this) {}
 
 void CustomVariableKey<>::WhenLoaded() {
-    if (_id.empty()) _id = Name();
+    _id.DefaultTo(Name());
     _blackboardCategory = GlobalBlackboardID();
 }
 

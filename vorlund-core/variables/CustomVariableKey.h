@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorlund-core/blackboards/IVariableBlackboard.h"
+#include "vorlund-core/variables/AssetId.h"
 #include "vorlund-core/variables/KeywordInfo.h"
 #include "vorlund-core/variables/Presets.h"
 #include "vorlund-core/variables/VariableFactory.h"
@@ -15,7 +16,9 @@ public:
 
     static void Describe(TypeBuilder<CustomVariableKey> type);
 
-    std::string ID() const { return _addPrefixKeywords ? _prefixKeyword + "_" + _id : _id; }
+    std::string ID() const {
+        return _addPrefixKeywords ? _prefixKeyword + "_" + _id.Text() : _id.Text();
+    }
     std::string StringID() const override { return ID(); }
     std::string VariableID() const override { return ID(); }
     std::string GlobalBlackboardID() const override;
@@ -60,7 +63,7 @@ private:
     bool _isInjectable = false;
     bool _showInSceneGUI = false;
     std::string _prefixKeyword;
-    std::string _id;
+    AssetId _id;
     Ref<DataAsset> _icon;
 };
 

@@ -14,7 +14,7 @@ void GenericKey::Describe(TypeBuilder<GenericKey> type) {
 }
 
 void GenericKey::WhenLoaded() {
-    if (_id.empty()) _id = Name();
+    _id.DefaultTo(Name());
 }
 
 void UIPanelKey::Describe(TypeBuilder<UIPanelKey> type) {
@@ -30,7 +30,7 @@ void AnimationEventKey::Describe(TypeBuilder<AnimationEventKey> type) {
 }
 
 void AnimationEventKey::WhenLoaded() {
-    if (_eventName.empty()) _eventName = Name();
+    _eventName.DefaultTo(Name());
 }
 
 void GameObjectKey::Describe(TypeBuilder<GameObjectKey> type) {

@@ -2,6 +2,7 @@
 
 // Assets whose meaning is which asset they are. None is ever compared by the text that it carries.
 #include "vorlund-core/variables/ActionKey.h"
+#include "vorlund-core/variables/AssetId.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -12,14 +13,14 @@ class GenericKey : public DataAsset {
 public:
     static void Describe(TypeBuilder<GenericKey> type);
 
-    const std::string& ID() const { return _id; }
-    void SetID(std::string id) { _id = std::move(id); }
+    const std::string& ID() const { return _id.Text(); }
+    void SetID(std::string id) { _id.SetText(std::move(id)); }
 
 protected:
     void WhenLoaded() override;
 
 private:
-    std::string _id;
+    AssetId _id;
 };
 
 class UIPanelKey : public DataAsset {
@@ -35,13 +36,13 @@ class AnimationEventKey : public DataAsset {
 public:
     static void Describe(TypeBuilder<AnimationEventKey> type);
 
-    const std::string& EventName() const { return _eventName; }
+    const std::string& EventName() const { return _eventName.Text(); }
 
 protected:
     void WhenLoaded() override;
 
 private:
-    std::string _eventName;
+    AssetId _eventName;
 };
 
 /// A category under which registries list scene objects and actors.

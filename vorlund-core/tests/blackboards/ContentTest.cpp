@@ -135,6 +135,29 @@ TEST_F(BlackboardTest, ARowWithoutItsKeyNamesTheKeyClassAndTheField) {
     EXPECT_FALSE(nameless->IsDictionaryCreated());
 }
 
+TEST_F(BlackboardTest, AnIdLeftOutIsTheAssetsNameButOneWrittenEmptyStaysEmpty) {
+    AddContent("keys/ids.json", R"([
+        {"type": "floatCVK", "name": "Blank", "_id": ""},
+        {"type": "GenericKey", "each": ["Team", {"name": "Nobody", "_id": ""}]},
+        {"type": "floatCVK", "name": "Teamed", "_addPrefixKeywords": true, "_keywordSetup": [
+            {"Key": "@keys/Nobody", "StringValue": "Red"}, {"Key": "@keys/Team", "StringValue": "Blue"}]},
+        {"type": "BlackboardKey", "name": "Unnamed", "_blackboardId": ""},
+        {"type": "AnimationEventKey", "each": ["Step", {"name": "Silent", "_eventName": ""}]}])");
+    const auto teamed = Key("Teamed");
+    teamed->UpdateKeywordString();
+    EXPECT_EQ(teamed->VariableID(), "=Red,Team=Blue_Teamed");
+    EXPECT_EQ(Key("Blank")->VariableID(), "");
+    EXPECT_EQ(Key<BlackboardKey>("Level")->BlackboardID(), "Level");
+    EXPECT_EQ(Key<BlackboardKey>("Unnamed")->BlackboardID(), "");
+    EXPECT_EQ(Key<AnimationEventKey>("Step")->EventName(), "Step");
+    EXPECT_EQ(Key<AnimationEventKey>("Silent")->EventName(), "");
+
+    const auto board = Board(R"({"type": "LampBlackboard", "ChargeCVK": "@keys/Blank"})");
+    board->Variables();
+    EXPECT_THAT(TakeErrors(), ElementsAre("ID should not be null Blank (floatCVK)"));
+    EXPECT_FALSE(board->IsDictionaryCreated());
+}
+
 TEST_F(BlackboardTest, OnlyACodedBlackboardAppliesItsOverridesAgain) {
     for (const std::string type :
          {R"("LampBlackboard", "ChargeCVK": "@keys/Charge")", R"("VariableBlackboard")"}) {
