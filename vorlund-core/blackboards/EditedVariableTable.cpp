@@ -79,8 +79,9 @@ void EditedVariableTable::ReplaceOrCreateAdd(const KeyRef& key, const Var<>& var
 }
 
 void EditedVariableTable::Remove(const KeyRef& key) {
-    if (!_dictionary.Remove(key)) return Log::Error("Key " + key->VariableID() + " doesn't exist!");
-    RebuildIndex();
+    const std::string id = key->VariableID();
+    if (!_dictionary.Remove(key)) return Log::Error("Key " + id + " doesn't exist!");
+    Unindex(key, id);
 }
 
 void EditedVariableTable::ClearAll() {

@@ -109,6 +109,17 @@ void VariableTable::Index(const KeyRef& key) {
         _pseudoKeys.push_back(SharedFrom(pseudo.Get()));
 }
 
+void VariableTable::Unindex(const KeyRef& key, const std::string& id) {
+    if (!_idToProviderDictionary.Remove(id)) {
+        std::vector<std::string> ids;
+        for (const auto& [each, held] : _idToProviderDictionary) {
+            if (held == key) ids.push_back(each);
+        }
+        for (const std::string& each : ids) _idToProviderDictionary.Remove(each);
+    }
+    std::erase_if(_pseudoKeys, [&](const KeyRef& held) { return held == key; });
+}
+
 void VariableTable::ClearIndex() {
     _idToProviderDictionary.Clear();
     std::erase_if(_pseudoKeys, [&](const KeyRef& key) { return !_dictionary.Contains(key); });

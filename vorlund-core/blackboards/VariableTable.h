@@ -46,6 +46,8 @@ protected:
     /// Both throw `std::invalid_argument`, and change nothing, when the id is held already.
     void Insert(const KeyRef& key, const Var<>& variable);
     void Index(const KeyRef& key);
+    /// Takes out `id`, or else every entry of the key, and lets go of the key if it was ours.
+    void Unindex(const KeyRef& key, const std::string& id);
     void ClearIndex();
     /// How messages name this blackboard: by its engine object, where it is mixed into one.
     std::string Label() const;

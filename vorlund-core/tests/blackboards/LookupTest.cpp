@@ -135,6 +135,29 @@ TEST_F(BlackboardTest, AnEditedBlackboardRemovesAndRefusesForeignVariables) {
     EXPECT_TRUE(board->HasKey(Key("Charge")));
 }
 
+TEST_F(BlackboardTest, RemovingFromAnEditedBlackboardAddsNoHolderOfItsPseudoKeys) {
+    const auto board = Board(Edited);
+    board->CreateAdd("Tint", TypeOf<Color>(), {});
+    Ref<VariablePseudo> tint;
+    for (const auto& [key, variable] : board.As<VariableBlackboard>()->Dictionary()) {
+        if (key->VariableID() == "Tint") tint = key.As<VariablePseudo>();
+    }
+    ASSERT_TRUE(tint);
+    const auto holders = [&] { return SharedBase::BlockOf(*tint.Get())->owners; };
+    const auto before = holders();
+    for (int i = 0; i < 3; ++i) {
+        board->Remove(Key("Charge"));
+        board->CreateAdd(Key("Charge"));
+    }
+    EXPECT_EQ(holders(), before);
+
+    board->Remove(tint);
+    EXPECT_FALSE(tint);
+    EXPECT_FALSE(board->StringKeyDictionary().Contains("Tint"));
+    board->CreateAdd("Tint", TypeOf<Color>(), {});
+    EXPECT_THAT(TakeInfos(), IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
