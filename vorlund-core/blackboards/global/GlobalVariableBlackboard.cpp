@@ -80,6 +80,9 @@ void GlobalVariableBlackboardEntry::PostResolve() {
 
 void GlobalVariableBlackboardEntry::CopyInto(const Ref<IVariableBlackboard>& target) {
     for (const auto& [id, variable] : _variableBlackboard->StringKeyDictionary()) {
+        // An empty entry, such as the one that an edited blackboard keeps for a graph's variable,
+        // has no type to copy: it is passed over rather than failing the whole start-up.
+        if (!variable) continue;
         target->SetValueOrCreateNewAndSet(id, variable->ValueType(), variable->BoxedValue());
     }
 }

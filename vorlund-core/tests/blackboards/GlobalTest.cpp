@@ -1,9 +1,11 @@
 #include "engine/serialize/SaveStore.h"
 #include "engine/tests/support/TemporaryFolder.h"
+#include "vorlund-core/blackboards/VariableBlackboard.h"
 #include "vorlund-core/blackboards/global/CustomVariableBlackboardInstaller.h"
 #include "vorlund-core/blackboards/global/GlobalVariableBlackboard.h"
 #include "vorlund-core/foundation/assets/ProcessIterator.h"
 #include "vorlund-core/tests/support/CoreTest.h"
+#include "vorlund-core/variables/GraphVariableAdapter.h"
 #include "vorlund-core/variables/Keys.h"
 
 namespace QZ::Vorlund::Core {
@@ -217,6 +219,25 @@ TEST_F(GlobalTest, AnEntryCopiesIntoTheContainersThatItNamesOnly) {
         EXPECT_EQ(coins("Saved"), persistent) << only;
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(GlobalTest, AnEntryPassesOverAnEmptyVariableAndCopiesTheRest) {
+    Load(Board("Board", R"("@keys/Coins": 1)"));
+    const auto gift = LoadObject(R"({"name": "Gift", "components": [{"type": "GameObjectContext"},
+        {"type": "VariableBlackboard", "_dictionary": {"@keys/Coins": 5}},
+        {"type": "GlobalVariableBlackboardEntry", "_variableBlackboard": "#self", "_blackboardKey": "@keys/Player"}]})");
+    // What an edited blackboard keeps for a graph's variable: an entry without a variable.
+    gift->GetComponent<VariableBlackboard>()->ReplaceOrCreateAdd(
+        Content<intCVK>("@keys/Level"),
+        AdaptGraphVariable(MakeShared<GraphVariable>("Level", Any(2))));
+    const auto context = gift->GetComponent<GameObjectContext>();
+    context->Install(Services());
+    context->Run();
+    EXPECT_EQ(Number("Coins")->Value(), 5);
+    EXPECT_FALSE(Find<IVariableBlackboard>("Board")->StringKeyDictionary().Contains("Level"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    Step();
+    EXPECT_FALSE(FindGameObject("Gift"));
 }
 
 TEST_F(GlobalTest, APusherCopiesIntoTheBlackboardThatIsBoundAsAService) {
