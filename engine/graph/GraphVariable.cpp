@@ -36,15 +36,15 @@ void GraphVariable::Describe(TypeBuilder<GraphVariable> type) {
 }
 
 void GraphVariable::SetValue(const Any& value) {
+    if (!_isLocked) SetTypedValue(value);
+}
+
+void GraphVariable::SetTypedValue(const Any& value) {
     const Type type = ValueType();
-    if (value.GetType() != type) return SetValue(Converted(value, type));
+    if (value.GetType() != type) return SetTypedValue(Converted(value, type));
     const bool tell = onValueChanged.HasListeners() && !type.Equal(_value.Data(), value.Data());
     type.Info().value->assign(_value.Data(), value.Data());
     if (tell) onValueChanged.Raise();
-}
-
-void GraphVariable::SetUnlessLocked(const Any& value) {
-    if (!_isLocked) SetValue(value);
 }
 
 void GraphVariable::SetSilently(const Any& value) {

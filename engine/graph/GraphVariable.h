@@ -16,10 +16,11 @@ public:
     Type ValueType() const { return _value.GetType(); }
     const Any& Value() const { return _value; }
 
-    /// Throws an `InvalidCastError`, and keeps the old value, when the new one does not fit.
+    /// Does nothing while the variable is locked. Throws an `InvalidCastError`, and keeps the old
+    /// value, when the new one does not fit.
     void SetValue(const Any& value);
-    /// The same, but does nothing while the variable is locked.
-    void SetUnlessLocked(const Any& value);
+    /// The same for a value of the variable's own type, which the lock does not hold back.
+    void SetTypedValue(const Any& value);
     /// Raises nothing.
     void SetSilently(const Any& value);
 

@@ -10,14 +10,14 @@ void GraphBlackboard::CreateAdd(const KeyRef& key) {
 }
 
 void GraphBlackboard::CreateAdd(const std::string& key, Type type, const Any& defaultValue) {
-    GetVariables().Add(key, type)->SetUnlessLocked(defaultValue);
+    GetVariables().Add(key, type)->SetValue(defaultValue);
 }
 
 void GraphBlackboard::SetValueOrCreateNewAndSet(const std::string& key, Type type,
                                                 const Any& defaultValue) {
     const Shared<GraphVariable> variable = FindVariable(key);
     if (!variable) return CreateAdd(key, type, defaultValue);
-    variable->SetUnlessLocked(defaultValue);
+    variable->SetValue(defaultValue);
 }
 
 void GraphBlackboard::SetValueOrCreateNewAndSet(const KeyRef& key, const Var<>& variable) {

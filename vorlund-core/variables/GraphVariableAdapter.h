@@ -17,7 +17,7 @@ public:
     Type ValueType() const final { return _variable->ValueType(); }
     Any BoxedValue() const final { return _variable->Value(); }
     /// Unlike a framework variable's, this raises the change events, and heeds the lock.
-    void SetBoxedValue(const Any& value) final { _variable->SetUnlessLocked(value); }
+    void SetBoxedValue(const Any& value) final { _variable->SetValue(value); }
 
     bool IsImportable() const final { return _isInjectable; }
     void SetIsImportable(bool importable) final { _isInjectable = importable; }
@@ -31,19 +31,26 @@ public:
     void SetIsLocked(bool locked) final;
 
 protected:
-    /// From the first call on, changes of the graph's variable raise this one's events.
+    /// Called whenever the typed event is asked for. Changes of the graph's variable raise this
+    /// one's events from the first typed listener on, even after it has gone; asking about the
+    /// typed event, or taking a listener out of it, does not start them.
     void RegisterRelay();
+    virtual bool HasTypedListeners() const = 0;
     virtual void RaiseValueChanged() = 0;
 
     const Shared<GraphVariable> _variable;
 
 private:
     void Relay();
+    /// Notes a typed listener, if there is one now.
+    bool IsRelaying();
 
     Event<Var<>> _onVariableChanged;
     Event<Var<>> _onVariableLockChanged;
     bool _isInjectable = false;
+    /// A typed listener has subscribed.
     bool _wasRegistered = false;
+    bool _isWatching = false;
 };
 
 template <class T>
@@ -61,7 +68,7 @@ public:
     }
 
     T Value() const override { return _variable->Value().template As<T>(); }
-    void SetValue(const T& value) override { _variable->SetValue(Any(TypeOf<T>(), &value)); }
+    void SetValue(const T& value) override { _variable->SetTypedValue(Any(TypeOf<T>(), &value)); }
     void SetNonTraced(const T& value) override { _variable->SetSilently(Any(TypeOf<T>(), &value)); }
     Event<T>& onVariableValueChanged() override {
         RegisterRelay();
@@ -69,6 +76,7 @@ public:
     }
 
 private:
+    bool HasTypedListeners() const override { return onVariableValueChangedPrivate.HasListeners(); }
     void RaiseValueChanged() override { onVariableValueChangedPrivate.Raise(Value()); }
 
     Event<T> onVariableValueChangedPrivate;

@@ -1,5 +1,7 @@
 #include "vorlund-core/blackboards/GraphBlackboard.h"
 
+#include "engine/tests/support/GraphRig.h"
+
 #include "vorlund-core/tests/support/CoreTest.h"
 #include "vorlund-core/variables/Keys.h"
 #include "vorlund-core/variables/VariablePseudo.h"
@@ -53,6 +55,45 @@ TEST_F(GraphBlackboardTest, EveryTracedWriteReachesTheListenersOnce) {
     EXPECT_THAT(heard, ElementsAre(3, -1, 4, -1));
     EXPECT_THROW(speed->SetBoxedValue("fast"), InvalidCastError);
     EXPECT_EQ(speed->Value(), 5);
+}
+
+/// Hears a variable's typed event.
+struct Hearer : Tracked {
+    void Heard(float value) { heard.push_back(value); }
+    std::vector<float> heard;
+};
+
+TEST_F(GraphBlackboardTest, OnlyATypedListenerStartsTheUntypedEventAndItStaysStarted) {
+    const Var<float> speed = Key("Speed")->Get(board);
+    int untyped = 0;
+    speed->onVariableChanged().Add([&] { ++untyped; });
+    Hearer hearer;
+    EXPECT_FALSE(speed->onVariableValueChanged().HasListeners());
+    speed->onVariableValueChanged().Remove(&hearer, &Hearer::Heard);
+    board->FindVariable("Speed")->SetValue(Any(2.f));
+    EXPECT_EQ(untyped, 0);
+
+    speed->onVariableValueChanged().Add(&hearer, &Hearer::Heard);
+    board->FindVariable("Speed")->SetValue(Any(3.f));
+    speed->onVariableValueChanged().Remove(&hearer, &Hearer::Heard);
+    board->FindVariable("Speed")->SetValue(Any(4.f));
+    EXPECT_EQ(untyped, 2);
+    EXPECT_THAT(hearer.heard, ElementsAre(3));
+}
+
+TEST_F(GraphBlackboardTest, ALockedGraphVariableIgnoresTheGraphsOwnWrites) {
+    const GraphRig graph(
+        {R"([{"id": "set", "node": "SetVariable", "Variable": "$Speed", "Value": 2.0}])",
+         R"({"Speed": 1.5})", R"({"Speed": 1.5})", "", "GraphBlackboard"});
+    const auto own = graph.owner->GetBlackboard().As<GraphBlackboard>();
+    const Var<float> speed = Key("Speed")->Get(own);
+    speed->SetIsLocked(true);
+    graph.Send("set");
+    graph.Variable("Speed")->SetValue(Any(3.f));
+    EXPECT_EQ(speed->Value(), 1.5f);
+    speed->SetIsLocked(false);
+    graph.Send("set");
+    EXPECT_EQ(speed->Value(), 2.f);
 }
 
 TEST_F(GraphBlackboardTest, ALockStopsUntypedWritesOnly) {
