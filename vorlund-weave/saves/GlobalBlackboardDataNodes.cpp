@@ -48,6 +48,8 @@ void ReadGlobalBlackboardDataNode::Transfer(const Variables& variables, const st
             VSerialization::PlexoSerialize(variable->BoxedValue(), objects, text);
             stored = store.KeyExists(id, file);
             text = store.Load(id, file, Any(text)).As<std::string>();
+            // Raises no change event, except on a graph's variable, which tells its listeners of
+            // every boxed write that changes it.
             variable->SetBoxedValue(
                 VSerialization::PlexoDeserialize(variable->ValueType(), objects, text));
         } catch (const std::exception& error) {

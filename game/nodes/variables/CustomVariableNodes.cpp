@@ -54,6 +54,8 @@ void CustomVariableSetterNode::SetVariable(Flow flow) {
 }
 
 void CustomVariableSetterNode::SetOrCreate(Flow flow) {
+    // Unlike "Set Value", this raises no change event, except on a graph's blackboard: a graph's
+    // variable tells its listeners of every boxed write that changes it, and this is one.
     _variableBlackboard.Value()->SetValueOrCreateNewAndSet(_key.Value(), _setValue->Value());
     _outSetOrCreate->Fire(flow);
 }

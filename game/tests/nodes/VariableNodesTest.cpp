@@ -46,6 +46,21 @@ TEST_F(VariableNodesTest, EachSetterWritesAndOnlySetOrCreateIsSilent) {
     EXPECT_EQ(graph.Node("typed").Title(), "Set [float]\n[Health]");
 }
 
+TEST_F(VariableNodesTest, SetOrCreateOnAGraphBlackboardRaisesItsChangeEvents) {
+    const GraphRig graph(
+        {R"([{"id": "set", "node": "SetFloatVariable", "IVariableBlackboard": "$Board",
+        "Key": "@k/Health", "Value Set": 4.0}])",
+         R"({"Board": {"type": "GraphBlackboard"}, "Health": 1.0})",
+         R"({"Board": "#Board", "Health": 1.0})", "", "GraphBlackboard"});
+    const Var<float> health =
+        Content<floatCVK>("@k/Health")->Get(graph.owner->GetBlackboard().As<IVariableBlackboard>());
+    std::vector<float> heard;
+    health->onVariableValueChanged().Add([&](float value) { heard.push_back(value); });
+    graph.Send("set.Set Or Create");
+    graph.Send("set.Set Or Create");
+    EXPECT_THAT(heard, ElementsAre(4));
+}
+
 TEST_F(VariableNodesTest, SetVariableSharesTheObjectAndCastsKeepOnlyTheirOwnType) {
     const GraphRig graph = KnightGraph(R"(
         {"id": "fetch", "node": "GetActorVariable<float>", "IActor": "$Knight", "Key": "@k/Health", "Out": "share.Set Variable"},

@@ -56,6 +56,8 @@ void ModelGlobalPersistentBlackboardContainer::Write(const Ref<IVariableBlackboa
 void ModelGlobalPersistentBlackboardContainer::Read(const Ref<IVariableBlackboard>& blackboard,
                                                     Key key) {
     for (const auto& [id, variable] : PersistedVariables(blackboard, key)) {
+        // A load raises no change event, except in a graph's blackboard: a graph's variable tells
+        // its listeners of every boxed write that changes it.
         variable->SetBoxedValue(Service<SaveStore>().Load(key->BlackboardID() + "_" + id, FileName,
                                                           variable->BoxedValue()));
     }

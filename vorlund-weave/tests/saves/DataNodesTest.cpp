@@ -108,6 +108,29 @@ TEST_F(DataNodesTest, AGraphsOwnVariablesComeBackFromTheSharedFile) {
     EXPECT_TRUE(Service<SaveStore>().KeyExists("Graph_Level", "ModelPersistentBlackboard.save"));
 }
 
+TEST_F(DataNodesTest, ALoadIntoAGraphBlackboardRaisesItsChangeEvents) {
+    const auto launch = [&] {
+        Launch();
+        return InjectedGraph(R"([
+            {"id": "read", "node": "ReadSpecificModelPersistentBlackboardDataNode", "Container": "$DiContainer", "Key": "@k/Graph"},
+            {"id": "write", "node": "WriteSpecificModelPersistentBlackboardDataNode", "Container": "$DiContainer", "Key": "@k/Graph"}])",
+                             R"(, "Level": 0)", R"(, "Level": 0)",
+                             R"(, {"name": "Handler", "components": [{"type": "GameObjectContext"},
+                {"type": "BlackboardRegisterHandler", "_blackboardKey": "@k/Graph", "_blackboard": "#Board"}]})");
+    };
+    const GraphRig first = launch();
+    first.Variable("Level")->SetValue(Any(4));
+    first.Send("write");
+
+    const GraphRig second = launch();
+    const Var<int> level =
+        Find<IVariableBlackboard>(second.owner->GetGameObject()->Name())->Get<int>("Level");
+    std::vector<int> heard;
+    level->onVariableValueChanged().Add([&](int value) { heard.push_back(value); });
+    second.Send("read");
+    EXPECT_THAT(heard, ElementsAre(4));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Weave
