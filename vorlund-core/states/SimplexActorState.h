@@ -13,11 +13,17 @@ public:
         if (!_isRunning) return StateBase::CheckoutEnter(actor);
         Log::Error("You cannot enter a state that you have already entered.(SimplexActorState)");
     }
-    /// Is never refused.
+    /// Is never refused. What the state subscribed is undone after its exit step, even a failing
+    /// one.
     void CheckoutExit() override {
         _isRunning = false;
+        try {
+            OnExit();
+        } catch (...) {
+            StopListening();
+            throw;
+        }
         StopListening();
-        OnExit();
     }
 };
 

@@ -21,10 +21,12 @@ void StateBase::CheckoutExit() {
     // Containers that hold each other would otherwise exit each other without end.
     if (_isExiting)
         return Log::Error("You cannot exit a state that is exiting already." + Name(), this);
-    StopListening();
-    // A failing exit step must not leave a state that can never be entered again.
+    // A failing exit step must not leave a state that can never be entered again. What the state
+    // subscribed is still heard while it exits, so that its exit step comes before the
+    // unsubscribing.
     _isExiting = true;
     Guarded(dynamic_cast<Tracked*>(this), [&] { OnExit(); });
+    StopListening();
     _isExiting = false;
     _isRunning = false;
 }

@@ -8,7 +8,7 @@
 namespace QZ::Vorlund::Core {
 
 /// What the three families of states share. A state binds its variables and subscribes in
-/// `OnEnter`; what it subscribes through the helpers here is undone for it, just before `OnExit`.
+/// `OnEnter`; what it subscribes through the helpers here is undone for it, just after `OnExit`.
 class StateBase : public virtual IActorState {
 public:
     bool IsRunning() const final { return _isRunning; }
@@ -74,7 +74,7 @@ protected:
     void OnLateUpdate(auto method) {
         Listen(_actor, LateUpdateBehaviour()->onLateUpdate(), method);
     }
-    /// Undoes them all before the exit does.
+    /// Undoes them all now; the exit does so after `OnExit`.
     void StopListening() { _subscriptions.Clear(); }
 
     bool _isRunning = false;
