@@ -13,7 +13,8 @@ constexpr int LongestChain = 64;
 void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& initialActorState) {
     if (!_isInitialized)
         return Log::Error("You have to initialize this state machine first!", actor);
-    if (_isRunning)
+    // A start from inside the first entry would enter a second state beside the first.
+    if (IsSwitching())
         return Log::Error(
             "State machine is already running. You have to Finish it in order to start it again.",
             actor);
@@ -28,11 +29,14 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
     MakeCurrent(first);
     if (actor->CanDebug())
         Log::Info(actor->Name() + " Will be starting with initial state " + TextOf(first));
+    {
+        // The machine counts as running only once its first state has been entered and announced:
+        // until then it refuses to be finished, though that state may still move it on.
+        const ScopedValue starting(_isStarting, true);
+        EnterCurrent();
+        Guarded(_actor.Target(), [&] { onStateTransition.Raise({}, _currentState, {}); });
+    }
     _isRunning = true;
-    EnterCurrent();
-    // The entry itself may have moved the machine on, or finished it.
-    const StateRef entered = _currentState ? _currentState : first;
-    onStateTransition.Raise({}, entered, {});
     EvaluateTransitions();
     if (actor && actor->CanDebug()) Log::Info(actor->Name() + " state machine started...");
 }
@@ -44,6 +48,8 @@ void ActorStateMachine::Finish() {
         return Log::Error(
             "State machine is already NOT running. You have to Start it in order to finish it.",
             _actor);
+    // Between two states, finishing now would leave the next state to be entered in a machine that
+    // has stopped; the machine finishes just after that entry instead, as a switch would wait.
     _finishRequested = _isBetweenStates;
     if (_finishRequested) return;
     const bool debug = _actor && _actor->CanDebug();
@@ -62,11 +68,15 @@ void ActorStateMachine::Finish() {
 }
 
 void ActorStateMachine::Switch(StateRef target, Ref<IActorStateTransition> transition) {
-    if (!_isRunning)
+    if (!IsSwitching())
         return Log::Error("The state machine is not running, so it cannot enter " + TextOf(target),
                           _actor);
     if (!target)
         return Log::Error("The state to follow " + TextOf(_currentState) + " is not set", _actor);
+    // One might expect a switch asked for from an exit step or a transition's listener to be made
+    // at once. But then the state being left would be exited twice, its copy returned twice, and
+    // the state entered for the request left running behind the one this switch enters; so the
+    // request waits until that entry is done.
     if (_isBetweenStates) {
         _requestedState = target;
         return;
@@ -79,7 +89,7 @@ void ActorStateMachine::Switch(StateRef target, Ref<IActorStateTransition> trans
     const StateRef requested = std::exchange(_requestedState, {});
     const bool finishing = std::exchange(_finishRequested, false);
     EnterCurrent();
-    if (!_isRunning) return;
+    if (!IsSwitching()) return;
     if (finishing) return Finish();
     if (requested) return SetState(requested);
     EvaluateTransitions();

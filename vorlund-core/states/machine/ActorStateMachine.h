@@ -81,6 +81,8 @@ private:
     bool Fires(const Ref<ActorStateTransition>& copy) const;
     Trigger RunningCopyOf(const Trigger& trigger) const;
 
+    /// Running, or entering the first state.
+    bool IsSwitching() const { return _isRunning || _isStarting; }
     void Switch(StateRef target, Ref<IActorStateTransition> transition);
     StateRef Leave(const StateRef& target, const Ref<IActorStateTransition>& transition);
     void MakeCurrent(const StateRef& instance);
@@ -101,6 +103,7 @@ private:
     bool _hasAssetTransitions = false;
     bool _isInitialized = false;
     bool _isRunning = false;
+    bool _isStarting = false;
     bool _isBetweenStates = false;
     bool _isCutOff = false;
     bool _hasReportedCutOff = false;

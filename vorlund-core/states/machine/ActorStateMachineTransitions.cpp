@@ -97,7 +97,7 @@ bool ActorStateMachine::Take(CallbackSpan callbacks, const CallbackTransitionInf
     // Held, since its action may remove it.
     const Shared<CallbackTransitionInfo> info = found->info;
     if (info->disallowReenter && info->toState == _currentAsNamed) return false;
-    if (_isRunning) Switch(info->toState, info);
+    if (IsSwitching()) Switch(info->toState, info);
     return true;
 }
 

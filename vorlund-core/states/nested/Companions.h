@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorlund-core/states/StateBase.h"
+#include "vorlund-core/states/machine/ActorStateMachine.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -38,6 +39,15 @@ inline void Release(std::vector<StateRef>& instances) {
         ReturnInstance(instance);
     }
     instances.clear();
+}
+
+/// Starts a container's own machine while the container runs. A machine counts as running only
+/// after its first entry, so a container that exits during that entry cannot finish it then; it is
+/// finished here instead, and no state is left entered inside a container that has exited.
+void StartMachine(const StateBase& container, ActorStateMachine& machine, auto start) {
+    if (!container.IsRunning()) return;
+    start();
+    if (!container.IsRunning() && machine.IsRunning()) machine.Finish();
 }
 
 }  // namespace Companions

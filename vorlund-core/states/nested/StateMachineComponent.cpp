@@ -22,8 +22,10 @@ void StateMachineComponent::Initialize(const Ref<IScriptableObjectPool>& scripta
 void StateMachineComponent::OnEnter() {
     OnVariableBlackboardReceivedAtEnter();
     Companions::Enter(_parallelStates, *this);
-    if (IsRunning() && !_actorStateMachine.IsRunning())
-        _actorStateMachine.Begin(GetMainBehaviour());
+    if (!_actorStateMachine.IsRunning()) {
+        Companions::StartMachine(*this, _actorStateMachine,
+                                 [&] { _actorStateMachine.Begin(GetMainBehaviour()); });
+    }
 }
 
 void StateMachineComponent::OnExit() {

@@ -21,7 +21,8 @@ void SubStateMachineActorState::OnEnter() {
             *this);
     }
     OnUpdate(&SubStateMachineActorState::Evaluate);
-    if (IsRunning()) _actorStateMachine.Begin(GetMainBehaviour());
+    Companions::StartMachine(*this, _actorStateMachine,
+                             [&] { _actorStateMachine.Begin(GetMainBehaviour()); });
 }
 
 void SubStateMachineActorState::OnExit() {
@@ -44,7 +45,8 @@ void SimplexSubStateMachineState::Initialize(const Ref<IScriptableObjectPool>& s
 
 void SimplexSubStateMachineState::OnEnter() {
     Companions::Enter(_parallelStates, *this);
-    if (IsRunning()) _stateMachine.Start(GetMainBehaviour(), InitialState);
+    Companions::StartMachine(*this, _stateMachine,
+                             [&] { _stateMachine.Start(GetMainBehaviour(), InitialState); });
     OnUpdate(&SimplexSubStateMachineState::Evaluate);
 }
 

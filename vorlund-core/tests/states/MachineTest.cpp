@@ -58,6 +58,20 @@ TEST_F(MachineTest, TheStartAnnouncesTheStateThatTheFirstEntryMovedOnTo) {
     EXPECT_EQ(announced, b);
 }
 
+TEST_F(MachineTest, AFinishInsideTheFirstEntryIsRefusedAndThatStateStaysCurrent) {
+    SimplexCallbackState first;
+    first.onEnter.Add([&] { machine.Finish(); });
+    StateRef announced;
+    machine.onStateTransition.Add(
+        [&](const StateRef&, const StateRef& to, const auto&) { announced = to; });
+    Start(machine, {}, &first);
+    EXPECT_THAT(TakeErrors(), ElementsAre("State machine is already NOT running. You have to Start "
+                                          "it in order to finish it."));
+    EXPECT_TRUE(machine.IsRunning() && first.IsRunning());
+    EXPECT_EQ(machine.CurrentState(), &first);
+    EXPECT_EQ(announced, &first);
+}
+
 TEST_F(MachineTest, ChoosesAmongItsWaysOutInAFixedOrder) {
     Binding superseding = Binding::When({}, d, always);
     superseding.SupersedeDirectEvaluation = true;

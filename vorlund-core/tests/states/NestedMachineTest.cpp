@@ -1,0 +1,83 @@
+#include "vorlund-core/actors/variants/SimplexActor.h"
+#include "vorlund-core/states/nested/SubStateMachineStates.h"
+#include "vorlund-core/tests/support/StateTest.h"
+
+namespace QZ::Vorlund::Core {
+
+namespace {
+
+using Binding = ActorStateBinding;
+
+/// A hero that raises its frames, with a machine component that its blackboard names.
+class NestedMachineTest : public StateTest {
+protected:
+    void SetUp() override {
+        AddContent("keys/test.json", R"({"type": "StateMachineComponentCVK", "name": "Inner"})");
+        AddContent("states/test.json",
+                   R"({"type": "LinkedSubStateMachineActorState", "name": "Linked",
+                       "_stateMachineComponent": "@keys/Inner"})");
+        LoadObject(R"({"name": "Hero", "components": [
+            {"type": "SimplexActor", "_actorBlackboard": "#self", "_initializeState": "Empty",
+             "_beginningState": "Empty", "_runningState": "Empty", "_stoppingState": "Empty"},
+            {"type": "GeneralScriptableObjectPool"},
+            {"type": "VariableBlackboard", "_dictionary": {"@keys/Inner": "#inner"}},
+            {"type": "StateMachineComponent", "id": "inner", "_actorStateMachine": {
+                "InitialState": "#A", "Bindings": [{"FromState": "#A", "ToState": "#B"}]}}],
+            "children": [)" +
+                   States("ABCD") + "]}");
+        hero = Find<Actor>("Hero");
+        hero->InitializeIfNot();
+        hero->Begin();
+        a = State("A"), b = State("B"), c = State("C"), d = State("D");
+        pool = Find<IScriptableObjectPool>("Hero");
+        machine.Initialize({}, pool);
+    }
+
+    ActorStateMachine machine;
+    Ref<Actor> hero;
+    Ref<TracedState> a, b, c, d;
+    Ref<IScriptableObjectPool> pool;
+};
+
+TEST_F(NestedMachineTest, APlainNestedStateRunsItsMachineEachFrameBesideItsParallelStates) {
+    SimplexSubStateMachineState nested;
+    nested.Initialize(pool, {Binding::OnFinish(a, b)}, {c});
+    nested.InitialState = a;
+    machine.Start(hero, &nested);
+    a->Finish();
+    Step();
+    EXPECT_EQ(nested.GetStateMachine().CurrentState(), b);
+    machine.SetState(d);
+    EXPECT_FALSE(nested.GetStateMachine().IsRunning());
+    machine.SetState(&nested);
+    EXPECT_EQ(Trace(), "+C +A -A +B -C -B +D -D +C +A");
+}
+
+TEST_F(NestedMachineTest, ALinkedStateEntersAndExitsTheMachineComponentOfTheBlackboard) {
+    machine.Start(hero, Content<ActorState>("@states/Linked"));
+    const auto inner = Find<StateMachineComponent>("Hero");
+    EXPECT_TRUE(inner->IsRunning() && inner->IsInitialized());
+    a->Finish();
+    Step();
+    machine.SetState(c);
+    EXPECT_FALSE(inner->IsRunning() || inner->GetStateMachine().IsRunning());
+    machine.SetState(Content<ActorState>("@states/Linked"));
+    EXPECT_EQ(Trace(), "+A -A +B -B +C -C +A");
+}
+
+TEST_F(NestedMachineTest, AHostThatExitsDuringItsMachinesFirstEntryFinishesItWhenTheStartReturns) {
+    SimplexCallbackState leaving;
+    leaving.onEnter.Add([&] { machine.SetState(d); });
+    SimplexSubStateMachineState nested;
+    nested.Initialize(pool, {});
+    nested.InitialState = &leaving;
+    machine.Start(hero, c);
+    machine.SetState(&nested);
+    EXPECT_EQ(machine.CurrentState(), d);
+    EXPECT_FALSE(nested.IsRunning() || leaving.IsRunning() || nested.GetStateMachine().IsRunning());
+    EXPECT_EQ(Trace(), "+C -C +D");
+}
+
+}  // namespace
+
+}  // namespace QZ::Vorlund::Core
