@@ -168,6 +168,34 @@ TEST_F(MachineTest, AGraphExportsItsInitialStateAndABindingForEachTransitionNode
     EXPECT_EQ(Trace(), "+Q -Q +P -P +Q");
 }
 
+TEST_F(MachineTest, AContainerGathersTheBindingsOfGraphsAndKeepsTheFirstInitialState) {
+    AddContent("graphs/test.json", R"([
+        {"type": "ActorStateGraph", "name": "Done", "nodes": [
+            {"type": "StateNode", "name": "p", "_actorStateAsset": "@states/P"},
+            {"type": "StateNode", "name": "q", "_actorStateAsset": "@states/Q"},
+            {"type": "TransitionNode", "name": "done"}],
+            "connections": [["p.Exit", "done.Entry"], ["done.Exit", "q.Entry"]]},
+        {"type": "ActorStateGraph", "name": "Back", "nodes": [
+            {"type": "StateNode", "name": "q", "_actorStateAsset": "@states/Q", "_isInitialState": true},
+            {"type": "TransitionNode", "name": "any", "_transitionAsset": "@states/Trigger"},
+            {"type": "StateNode", "name": "p", "_actorStateAsset": "@states/P"}],
+            "connections": [["any.Exit", "p.Entry"]]}])");
+    GraphActorStateBindingContainer container;
+    container.GetBindingsFromStateGraph(Content<ActorStateGraph>("@graphs/Done"));
+    container.AddBindingsFromStateGraph(Content<ActorStateGraph>("@graphs/Back"));
+    const ActorStateMachineData& data = container.StateMachineData();
+    EXPECT_EQ(data.Bindings.size(), 2u);
+    Start(machine, data.Bindings, data.InitialState);
+    machine.CurrentState().As<ActorState>()->Finish();
+    machine.EvaluateTransitions();
+    machine.SetImmediateTransition(trigger);
+    EXPECT_EQ(Trace(), "+P -P +Q -Q +P");
+
+    container.GetBindingsFromStateGraph(Content<ActorStateGraph>("@graphs/Back"));
+    EXPECT_EQ(container.StateMachineData().Bindings.size(), 1u);
+    EXPECT_EQ(container.StateMachineData().InitialState, Content<ActorState>("@states/Q"));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
