@@ -66,6 +66,9 @@ void ComponentState::Request(Change& change) {
         Cancel(opposite);
     }
 
+    // A cancellation just now marked this change complete, and one might expect that mark to stay.
+    // But the change starts over here, so it is complete only when it completes: a component that
+    // is still activating never says that it is fully activated.
     change.complete = opposite.complete = false;
     change.running = true;
     (this->*rules.start)();

@@ -55,6 +55,27 @@ TEST_F(ComponentStateTest, ChangesAndCancellationsWaitForTheirEvaluations) {
     }
 }
 
+TEST_F(ComponentStateTest, AChangeAfterAnImmediateCancellationIsNotCompleteBeforeItCompletes) {
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "closing");
+        const auto door = CreateGameObject("Door")->AddComponent<Door>();
+        door->Initialize({});
+        door->cancels = true;
+        opening ? door->Deactivate() : door->Activate();
+        opening ? door->Activate() : door->Deactivate();
+        EXPECT_EQ(door->IsActivating(), opening);
+        EXPECT_EQ(door->IsDeactivating(), !opening);
+        EXPECT_FALSE(door->IsFullyActivated() || door->IsFullyDeactivated());
+        opening ? door->Activate() : door->Deactivate();
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(opening ? "Already Activating!" : "Already Deactivating!"));
+        door->completes = true;
+        Step();
+        EXPECT_EQ(door->IsFullyActivated(), opening);
+        EXPECT_EQ(door->IsFullyDeactivated(), !opening);
+    }
+}
+
 TEST_F(ComponentStateTest, RepeatedRequestsAreRefusedAndAnEarlyOneOnlyReported) {
     const auto door = CreateGameObject("Door")->AddComponent<Door>();
     door->Activate();
