@@ -7,9 +7,11 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-/// The context injects the installer's services later, once all of them are bound.
+/// The installer is given the container and injected before it binds, so it may bind with what
+/// the container already has.
 void Plug(MonoInstaller& installer, const Ref<DiContainer>& container) {
     installer.SetContainer(container);
+    container->Inject(installer);
     installer.InstallBindings();
 }
 

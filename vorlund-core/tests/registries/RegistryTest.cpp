@@ -7,9 +7,20 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
+/// Binds nothing, but says whether it already had the time control when it was asked to bind.
+struct TimeReader : MonoInstaller {
+    static void Describe(TypeBuilder<TimeReader> type) {
+        type.Base<MonoInstaller>().Inject(&TimeReader::time);
+    }
+    void InstallBindings() override { Log::Info(time ? "with the time" : "without the time"); }
+
+    Ref<ITimeControl> time;
+};
+
 class RegistryTest : public CoreTest {
 protected:
     RegistryTest() {
+        types.Add<TimeReader>();
         AddContent("keys/test.json", R"({"type": "GameObjectKey", "name": "Lamp"})");
         AddContent("templates/test.json", R"([
             {"name": "Context", "components": [{"type": "SceneContext"}, {"type": "PluggableInstallerGroup"}], "children": [
@@ -59,6 +70,15 @@ TEST_F(RegistryTest, AnObjectBeforeItsSceneStartsUpHasTheSceneInstalledFirst) {
     Find("Context")->SetActive(true);
     EXPECT_THAT(*Resolve<IModelGameObjectRegistry>()->GetGameObjects(Lamp()),
                 ElementsAre(Find("First")));
+}
+
+TEST_F(RegistryTest, APluggedInstallerIsInjectedBeforeItBinds) {
+    LoadObjects(R"([{"name": "Context", "extends": "@templates/Context", "children": [
+        {"name": "Reader", "components": [{"type": "TimeReader"},
+            {"type": "PluggableInstaller", "_monoInstaller": ["#Reader:TimeReader"]}]}]}])");
+    EXPECT_THAT(TakeInfos(),
+                ElementsAre("Installing Models", "Installing Time", "Installing Reader",
+                            "with the time", "Time Control Initialized"));
 }
 
 TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
