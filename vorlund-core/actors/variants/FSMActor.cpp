@@ -1,7 +1,5 @@
 #include "vorlund-core/actors/variants/FSMActor.h"
 
-#include "vorlund-core/actors/PolledPhase.h"
-
 namespace QZ::Vorlund::Core {
 
 void FSMActor::Describe(TypeBuilder<FSMActor> type) {
@@ -17,21 +15,28 @@ void FSMActor::Describe(TypeBuilder<FSMActor> type) {
         .Method("SetStopping", &FSMActor::SetStopping);
 }
 
-void FSMActor::Begin() {
-    if (!_rootStateMachine.IsRunning()) {
-        PhaseGuard::MayBegin(false, false, false, Name(), this);
-        return;
+// Neither command is refused otherwise. One might let them through here too, but a machine that
+// is not running cannot switch, and the actor would claim to run with no state behind it.
+bool FSMActor::MachineHasStarted(std::string_view starting) const {
+    if (_rootStateMachine.IsRunning()) return true;
+    if (_isInitialized) {
+        Log::Info("State machine has not started! Ignoring command" + Name(), this);
+    } else {
+        Log::Error(fmt::format("Tried {} without initialization, NOT ALLOWED!{}", starting, Name()),
+                   this);
     }
+    return false;
+}
+
+void FSMActor::Begin() {
+    if (!MachineHasStarted("starting")) return;
     Actor::Begin();
     DebugLine("Begin ");
     SetBeginning();
 }
 
 void FSMActor::Stop() {
-    if (!_rootStateMachine.IsRunning()) {
-        PhaseGuard::MayStop(false, false, false, Name(), this);
-        return;
-    }
+    if (!MachineHasStarted("stopping")) return;
     Actor::Stop();
     DebugLine("Stop ");
     SetStopping();
@@ -50,7 +55,7 @@ void FSMActor::SetStopping() {
 
 void FSMActor::InitializeAction() {
     if (!_rootStateMachine.IsInitialized()) InitializeMachine();
-    if (!_initializeState.State()) return Log::Error("Initial Actor State is null " + Name(), this);
+    if (!_initializeState.State()) Log::Error("Initial Actor State is null " + Name(), this);
     _rootStateMachine.Start(this, _initializeState.State());
 }
 
@@ -86,6 +91,8 @@ void FSMActor::InitializeMachine() {
 
 void FSMActor::WatchArrival(const StateRef&, const StateRef& to,
                             const Ref<IActorStateTransition>&) {
+    // A pooled state is entered as a copy, so comparing the very object would never see the
+    // arrival, and a pooled active or inactive state would leave the phase unreported for ever.
     const StateRef arrived = to->RealReference();
     if (arrived == _activeState.State() && std::exchange(_isTrackingForActiveAfterBeginning, false))
         CheckoutBegin();

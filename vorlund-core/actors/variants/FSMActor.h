@@ -17,7 +17,8 @@ public:
     static void Describe(TypeBuilder<FSMActor> type);
 
     void Invoke(const Ref<ActionKey<>>& key) override { Obey(key, this, true); }
-    /// Both are refused, with an error, before the machine has started.
+    /// Both are refused while the machine is not running: with an error before initialization,
+    /// and with a line that says so when initialization could not start it.
     void Begin() override;
     void Stop() override;
     /// The second halves of `Begin` and `Stop`: they leave the running flag alone.
@@ -47,6 +48,8 @@ protected:
 
 private:
     void InitializeMachine();
+    /// Says why not, for the command named by `starting`, when the machine is not running.
+    bool MachineHasStarted(std::string_view starting) const;
     void WatchArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
 
     void EachFrame() override;

@@ -2,6 +2,7 @@
 #include "vorlund-core/actors/ActorPart.h"
 #include "vorlund-core/actors/VActorExtension.h"
 #include "vorlund-core/actors/variants/RunnableActor.h"
+#include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -48,6 +49,64 @@ TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsState
     State("D")->instant = true;
     DestroyImmediate(actor->GetGameObject());
     EXPECT_EQ(Trace(), "-C +D -D stopped +A -A finished destroyed");
+}
+
+TEST_F(ActorTest, AMachineActorWithoutAnInitializeStateStaysInitializedAndSaysItsMachineIsDown) {
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
+    actor->InitializeIfNot();
+    EXPECT_THAT(TakeErrors(), testing::Contains("Initial Actor State is null Hero"));
+    EXPECT_TRUE(actor->IsInitialized());
+    actor->Begin();
+    actor->Stop();
+    EXPECT_EQ(Trace(),
+              "State machine has not started! Ignoring commandHero State machine has not started! "
+              "Ignoring commandHero");
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(ActorTest, AMachineActorRecognisesItsPooledActiveAndInactiveStatesByTheirAsset) {
+    AddContent("keys/test.json", R"({"type": "IScriptableObjectPoolCVK", "name": "Assets"})");
+    AddContent("states/test.json", R"({"type": "TracedAsset", "each": ["Resting", "Working"]})");
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_actorBlackboard": "#own",
+        "_scriptableObjectPoolCVK": "@keys/Assets", "_initializeState": "Immediate",
+        "_inactiveState": "@states/Resting", "_beginningState": "Immediate",
+        "_activeState": "@states/Working", "_stoppingState": "Immediate"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Assets": "#self"}},
+        {"type": "GeneralScriptableObjectPool"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    actor->Stop();
+    EXPECT_EQ(Trace(), "+Resting -Resting begun +Working -Working stopped +Resting");
+}
+
+TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFire) {
+    AddContent("keys/test.json", R"([{"type": "IScriptableObjectPoolCVK", "name": "Assets"},
+        {"type": "ActionKeyListenerCVK", "name": "Ear"}, {"type": "ActionKey", "each": ["Go", "Halt"]}])");
+    AddContent(
+        "states/test.json",
+        R"({"type": "ActionKeyTriggerTransition", "_actionKeyListenerCVK": "@keys/Ear", "each": [
+        {"name": "Went", "_actionKey": "@keys/Go"}, {"name": "Halted", "_actionKey": "@keys/Halt"}]})");
+    const Ref<Actor> actor = Load(R"({"type": "AutoFSMActor", "_actorBlackboard": "#own",
+        "_scriptableObjectPoolCVK": "@keys/Assets", "_initializeState": "Immediate",
+        "_inactiveState": "#A", "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D",
+        "_inactiveToBeginningTransition": "@states/Went", "_activeToStoppingTransition": "@states/Halted"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Assets": "#self", "@keys/Ear": "#self"}},
+        {"type": "GeneralScriptableObjectPool"}, {"type": "ActionKeyListener"})");
+    const auto send = [&](const std::string& key) {
+        actor->GetComponent<ActionKeyListener>()->Invoke(Content<ActionKey<>>("@keys/" + key));
+        Step();
+    };
+    actor->InitializeIfNot();
+    send("Halt");
+    send("Go");
+    State("B")->Finish();
+    Step();
+    send("Halt");
+    State("D")->Finish();
+    Step();
+    send("Go");
+    EXPECT_EQ(Trace(), "+A -A +B -B +C -C +D -D +A -A +B");
 }
 
 TEST_F(ActorTest, AMachineActorThatNobodyHearsAtAStepOrLateIsHeardOnceSomeoneListens) {
