@@ -52,7 +52,7 @@ public:
 protected:
     virtual void InitializeAction() {}
     virtual void FinishAction() {}
-    /// Called while finishing: a phase that is still under way must not complete later.
+    /// Called while finishing, after `Stop`: ends what must not complete once the actor is done.
     virtual void WithdrawPhases() {}
     void WhenDestroyed() override;
 

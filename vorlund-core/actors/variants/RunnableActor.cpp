@@ -23,10 +23,11 @@ void RunnableActor::Stop() {
     StartPhase(_stopping, {this, &RunnableActor::PollStopping}, [&] { OnStartStopping(); });
 }
 
+// Finishing stops a running actor, and that stopping completes in a later frame as any other,
+// so that whoever waits for `onActorStopped` hears it. A beginning still under way is dropped
+// instead of completing: a finished actor that then began would claim to run without a life.
 void RunnableActor::WithdrawPhases() {
     _beginning.End();
-    _stopping.End();
-    _isRunning = false;
 }
 
 void RunnableActor::PollBeginning() {

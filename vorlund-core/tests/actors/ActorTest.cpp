@@ -164,6 +164,25 @@ TEST_F(ActorTest, ARunnableActorCompletesItsPhasesAFrameLaterUnlessItFinishesFir
     EXPECT_FALSE(actor->IsRunning());
 }
 
+TEST_F(ActorTest, AFinishedRunnableActorCompletesTheStoppingThatFinishingStartedButNoBeginning) {
+    const Ref<Actor> actor = Load(R"({"type": "RunnableActor"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    Step();
+    actor->Finish();
+    EXPECT_EQ(Trace(), "begun finished");
+    Step();
+    EXPECT_EQ(Trace(), "stopped");
+    EXPECT_FALSE(actor->IsRunning());
+
+    actor->InitializeIfNot();
+    actor->Begin();
+    actor->Finish();
+    Step(2);
+    EXPECT_EQ(Trace(), "Object already IS NOT running! Ignoring commandHero finished");
+    EXPECT_FALSE(actor->IsRunning());
+}
+
 TEST_F(ActorTest, ARunnableActorCompletesAPhaseAfterThePartsThatItsHookStarted) {
     types.Add<PartDriver>();
     const Ref<Actor> actor = Load(R"({"type": "PartDriver", "_initialActorParts": ["#arm"]},
