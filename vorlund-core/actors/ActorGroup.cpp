@@ -32,14 +32,14 @@ void ActorGroup::EnsureInitialized() {
 
 void ActorGroup::AddActor(const Ref<IActor>& actor) {
     if (ContainsActor(actor)) return Log::Error("Actor already exists!", this);
-    actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);
+    _actors.Add(actor);
+    onActorAdded.Raise(actor);
+    onActorCountChanged.Raise();
     if (_returnToPoolMeansRemoval && actor->PoolMember()) {
         actor->PoolMember()->PoolMembership()->onReturnPool.Add(this,
                                                                 &ActorGroup::OnReturnedToPool);
     }
-    _actors.Add(actor);
-    onActorAdded.Raise(actor);
-    onActorCountChanged.Raise();
+    actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);
 }
 
 void ActorGroup::RemoveActor(const Ref<IActor>& actor) {

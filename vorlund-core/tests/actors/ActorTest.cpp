@@ -242,6 +242,22 @@ TEST_F(ActorTest, AGroupDropsWhatIsDestroyedAndRefusesToCountTwice) {
     EXPECT_EQ(Trace(), "2 removed 1");
 }
 
+TEST_F(ActorTest, WhoHearsOfANewMemberHearsOfItsEndWhileItIsStillInTheGroup) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "Newcomer", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    group->onActorAdded.Add([group](const Ref<IActor>& added) {
+        added->onActorDestroyed().Add(
+            [group, added] { Log::Info(group->ContainsActor(added) ? "member" : "gone"); });
+    });
+    group->onActorRemoved.Add([] { Log::Info("removed"); });
+    Find<Actor>("Newcomer")->InitializeIfNot();
+    group->AddActor(Find<Actor>("Newcomer"));
+    DestroyImmediate(Find("Newcomer"));
+    EXPECT_EQ(Trace(), "member removed");
+    EXPECT_EQ(group->Count(), 0);
+}
+
 TEST_F(ActorTest, DetectionFollowsPointersTagsAndOwnersEvenInACircle) {
     using namespace VActorExtension;
     using enum ListTagValidationMode;
