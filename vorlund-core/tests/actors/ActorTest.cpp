@@ -1,8 +1,10 @@
 #include "vorlund-core/actors/ActorGroup.h"
 #include "vorlund-core/actors/ActorPart.h"
+#include "vorlund-core/actors/ActorPointer.h"
 #include "vorlund-core/actors/VActorExtension.h"
 #include "vorlund-core/actors/variants/RunnableActor.h"
 #include "vorlund-core/behaviours/ActionKeyListener.h"
+#include "vorlund-core/pooling/PointerModelGameObjectPool.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -256,6 +258,68 @@ TEST_F(ActorTest, WhoHearsOfANewMemberHearsOfItsEndWhileItIsStillInTheGroup) {
     DestroyImmediate(Find("Newcomer"));
     EXPECT_EQ(Trace(), "member removed");
     EXPECT_EQ(group->Count(), 0);
+}
+
+TEST_F(ActorTest, APointerThatUsesItsSafeDataNamesThatActorOrTheOwnerOfThatPart) {
+    LoadObjects(
+        R"([{"name": "A", "components": [{"type": "MonoActor"}]},
+        {"name": "B", "components": [{"type": "MonoActor", "_initialActorParts": ["#arm"]}, {"type": "MonoActorPart", "id": "arm"}]},
+        {"name": "Limb", "components": [{"type": "ActorPointer", "_data": "#A", "_safeData": {"FromActorPart": true, "ActorPart": "#B"}}]},
+        {"name": "Hand", "components": [{"type": "ActorPointer", "_data": "#B", "_safeData": "#A", "UseSafe": true}]}])");
+    Find<Actor>("B")->InitializeIfNot();
+    const Ref<IActor> a = Find<Actor>("A"), b = Find<Actor>("B");
+    EXPECT_EQ(VActorExtension::GetActor(Find("Limb")), a);
+    EXPECT_EQ(VActorExtension::GetActor(Find("Hand")), a);
+    Find<ActorPointer>("Limb")->UseSafe = true;
+    EXPECT_EQ(VActorExtension::GetActor(Find("Limb")), b);
+}
+
+TEST_F(ActorTest, AUsageActorBeginsWhereItsSourceStandsWithTheSourcesBlackboard) {
+    AddContent("keys/test.json", R"({"type": "IVariableBlackboardCVK", "name": "Source"})");
+    AddContent("templates/test.json", R"({"name": "Helper", "components": [
+        {"type": "MonoActor", "_poolMember": "#self", "_actorBlackboard": "#own", "_movementTransform": "#Body"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Source": null}},
+        {"type": "GameObjectPoolMemberBehaviour"}], "children": [{"name": "Body", "position": [0, 1, 0]}]})");
+    const auto hero =
+        LoadObject(R"({"name": "Source", "position": [1, 0, 2], "rotation": [0, 90, 0],
+        "components": [{"type": "MonoActor", "_actorBlackboard": "#own", "_movementTransform": "#Legs"},
+            {"type": "VariableBlackboard", "id": "own"}],
+        "children": [{"name": "Legs", "position": [0, 0, 3]}]})")
+            ->GetComponent<Actor>();
+    hero->InitializeIfNot();
+    const Ref<IActor> helper = VActorActions::CreateUsageActor(
+        hero, Content<GameObject>("@templates/Helper"), PointerModelGameObjectPool::MainInstance(),
+        Content<IVariableBlackboardCVK>("@keys/Source"));
+    ASSERT_TRUE(helper);
+    EXPECT_TRUE(helper->IsRunning() && helper->GetGameObject()->ActiveSelf());
+    EXPECT_THAT(helper->GetTransform()->Position(), IsNear({1, 0, 2}));
+    EXPECT_THAT(helper->MovementTransform()->Position(), IsNear({4, 0, 2}));
+    EXPECT_THAT(helper->MovementTransform()->Forward(), IsNear({1, 0, 0}));
+    EXPECT_EQ(helper->GetVariableBlackboard()->Get<Ref<IVariableBlackboard>>("Source")->Value(),
+              hero->GetVariableBlackboard());
+}
+
+TEST_F(ActorTest, APartActivatorRunsItsPartsForAsLongAsItIsEntered) {
+    AddContent("keys/test.json", R"({"type": "IActorPartCVK", "each": ["Arm", "Leg"]})");
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_actorBlackboard": "#own",
+        "_initialActorParts": ["#arm", "#leg"], "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "Immediate", "_activeState": "#parts", "_stoppingState": "Immediate"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Arm": "#arm", "@keys/Leg": "#leg"}},
+        {"type": "MonoActorPart", "id": "arm"}, {"type": "MonoActorPart", "id": "leg"},
+        {"type": "ActorPartActivatorState", "id": "parts", "_actorParts": ["@keys/Arm", "@keys/Leg"]})");
+    const auto running = [&] {
+        std::string parts;
+        for (const auto& part : actor->GetComponents<MonoActorPart>())
+            parts += part->IsRunning() ? "+" : "-";
+        return parts;
+    };
+    actor->InitializeIfNot();
+    actor->Begin();
+    Step();
+    EXPECT_EQ(running(), "++");
+    actor->Stop();
+    Step();
+    EXPECT_EQ(running(), "--");
 }
 
 TEST_F(ActorTest, DetectionFollowsPointersTagsAndOwnersEvenInACircle) {
