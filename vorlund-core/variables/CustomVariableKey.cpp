@@ -32,7 +32,7 @@ std::vector<std::string> CustomVariableKey<>::ImportableBlackboardIDs() const {
 }
 
 Type CustomVariableKey<>::VariableType() const {
-    return CreateVariableOfType(_valueType)->VariableType();
+    return SelectVariableType(_valueType);
 }
 
 Var<> CustomVariableKey<>::GetCustomVariableBoxed(const Blackboard& blackboard) const {

@@ -32,14 +32,16 @@ template <> struct PreconfiguredVariable<SharedList<Ref<GameObject>>> { using ty
 Type SelectPreconfiguredType(Type valueType);
 /// A new variable of that class, with the default value.
 Shared<CustomVariable<>> CreateVariableOfType(Type valueType);
+/// What `IVariable::VariableType` says of a variable of that class. Throws as the others do.
+Type SelectVariableType(Type valueType);
 
-void EnrolVariableClass(Type valueType, Type variableClass);
+void EnrolVariableClass(Type valueType, Type variableClass, Type variableType);
 
 /// Makes the variable class of `T` known to `SelectPreconfiguredType`, and returns it.
 template <class T>
 Type EnrolVariableClass() {
     const Type variableClass = CreatableType<typename PreconfiguredVariable<T>::type>();
-    EnrolVariableClass(TypeOf<T>(), variableClass);
+    EnrolVariableClass(TypeOf<T>(), variableClass, TypeOf<CustomVariable<T>>());
     EnrolGraphVariableAdapter(TypeOf<T>(), &GraphVariableAdapter<T>::Make);
     return variableClass;
 }

@@ -113,6 +113,18 @@ TEST_F(VariableTest, KeywordsPrefixAnIdOnlyWhenAskedTo) {
     }
 }
 
+TEST_F(VariableTest, AKeyNamesTheTypeOfTheVariablesThatItMakes) {
+    AddContent("keys/test.json",
+               R"([{"type": "floatCVK", "name": "Speed"}, {"type": "stringCVK", "name": "Label"},
+        {"type": "GameObjectCVK", "name": "Target"}, {"type": "ListGameObjectCVK", "name": "Crowd"}])");
+    for (const char* name : {"@keys/Speed", "@keys/Label", "@keys/Target", "@keys/Crowd"}) {
+        const auto key = Content<CustomVariableKey<>>(name);
+        EXPECT_EQ(key->VariableType(), CreateVariableOfType(key->ValueType())->VariableType())
+            << name;
+    }
+    EXPECT_EQ(Content<floatCVK>("@keys/Speed")->VariableType(), TypeOf<CustomVariable<float>>());
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
