@@ -23,8 +23,14 @@ void MobileJoystick::Describe(TypeBuilder<MobileJoystick> type) {
 
 void MobileJoystick::EachFrame() {
     const Input& input = Service<Input>();
-    if (input.Pointer().pressed && !HasInput()) OnTrackingStart(input.PointerPosition());
-    if (!input.Pointer().held && HasInput()) {
+    if (input.Pointer().pressed && !isTrackingPointer) {
+        isTrackingPointer = true;
+        OnTrackingStart(input.PointerPosition());
+    }
+    if (!input.Pointer().held && isTrackingPointer) {
+        isTrackingPointer = false;
+        // To rest even without dead-zoning, where one might expect the state to stay: a stick that
+        // went on tracking would follow a pointer that nobody presses any more.
         currentState = State::Deadzoning;
         if (!useDeadzoning) _data.rawMagnitude = 0;
         OnStoppedTracking.Invoke();

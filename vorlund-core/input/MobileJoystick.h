@@ -28,7 +28,7 @@ public:
 
     static void Describe(TypeBuilder<MobileJoystick> type);
 
-    bool HasInput() const override { return currentState == State::Tracking; }
+    bool HasInput() const override { return isTrackingPointer; }
     float OutputMagnitude() const override { return _data.outputMagnitude; }
     Vector2 OutputVector() const override { return _data.outputVector; }
     float NormalizedOutputMagnitude() const override { return _data.normalizedMagnitude; }
@@ -54,6 +54,7 @@ private:
     float Pixels(float canvasUnits) const;
 
     State currentState = State::Idle;
+    bool isTrackingPointer = false;
     Ref<Canvas> usedCanvas;
     /// These three are in canvas units.
     float maxLimit = 40, deadzoneLimit = 2, deadzoningSpeed = 500;

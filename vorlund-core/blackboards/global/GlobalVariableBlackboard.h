@@ -42,6 +42,9 @@ private:
     void PostResolve();
     void WhenDestroyed() override;
 
+    // One answer for each container, where a single flag for the last registration might be
+    // expected: going, a blackboard that one container refused must neither take the id that
+    // another blackboard holds there, nor leave its own registration in the other one behind.
     bool _inRuntime = false;
     bool _inPersistent = false;
 };
