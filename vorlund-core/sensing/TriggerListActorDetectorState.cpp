@@ -8,11 +8,8 @@
 
 namespace QZ::Vorlund::Core {
 
-namespace {
-using Self = TriggerListActorDetectorState;
-}
-
-void TriggerListActorDetectorState::Describe(TypeBuilder<Self> type) {
+void TriggerListActorDetectorState::Describe(TypeBuilder<TriggerListActorDetectorState> type) {
+    using Self = TriggerListActorDetectorState;
     type.Base<MonoStateComponent>()
         .Field("_triggerDetectorList", &Self::_triggerDetectorList)
         .Field("_requireTagContainer", &Self::_requireTagContainer)
@@ -24,8 +21,10 @@ void TriggerListActorDetectorState::Describe(TypeBuilder<Self> type) {
 
 void TriggerListActorDetectorState::OnEnter() {
     _triggerDetectorList->BeginIfNot();
-    Listen(_triggerDetectorList, _triggerDetectorList->onUniqueEnter, &Self::OnUniqueEnter);
-    Listen(_triggerDetectorList, _triggerDetectorList->onUniqueExit, &Self::OnUniqueExit);
+    Listen(_triggerDetectorList, _triggerDetectorList->onUniqueEnter,
+           &TriggerListActorDetectorState::OnUniqueEnter);
+    Listen(_triggerDetectorList, _triggerDetectorList->onUniqueExit,
+           &TriggerListActorDetectorState::OnUniqueExit);
 }
 
 void TriggerListActorDetectorState::OnExit() {

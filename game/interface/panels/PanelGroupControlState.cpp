@@ -2,9 +2,8 @@
 
 namespace QZ::Game {
 
-using Self = PanelGroupControlState;
-
 void PanelGroupControlState::Describe(TypeBuilder<PanelGroupControlState> type) {
+    using Self = PanelGroupControlState;
     type.Base<MonoStateComponent>()
         .Base<PanelCommands>()
         .Field("_openRequest", &Self::_openRequest)
@@ -27,6 +26,7 @@ void PanelGroupControlState::Describe(TypeBuilder<PanelGroupControlState> type) 
 }
 
 void PanelGroupControlState::OnEnter() {
+    using Self = PanelGroupControlState;
     // A missing variable has been reported by its lookup; the group then does nothing.
     const bool bound = (_group = Bind(_groupCVK)) && (_initialPanel = Bind(_initialPanelCVK)) &&
                        (_visiblePanel = Bind(_visiblePanelCVK)) &&

@@ -2,9 +2,8 @@
 
 namespace QZ::Game {
 
-using Self = StoreItemDisplayerActor;
-
 void StoreItemDisplayerActor::Describe(TypeBuilder<StoreItemDisplayerActor> type) {
+    using Self = StoreItemDisplayerActor;
     type.Base<InterfaceActor>()
         .Field("_disabledState", &Self::_disabledState)
         .Field("_activateState", &Self::_activateState)
@@ -64,6 +63,7 @@ void StoreItemDisplayerActor::OnPrepareRootStateMachineBindings(std::vector<Acto
 }
 
 void StoreItemDisplayerActor::PrepareViews(const Ref<IScriptableObjectPool>& pool) {
+    using Self = StoreItemDisplayerActor;
     InitializeSubStates(pool, _activateState, _obtainableState, _obtainedState, _notObtainableState,
                         _selectedState);
     const auto add = [&](const StateField& from, const StateField& to, bool (Self::*condition)()) {

@@ -4,9 +4,8 @@
 
 namespace QZ::Game {
 
-using Self = SkinnedObjectCustomizationSlot;
-
 void SkinnedObjectCustomizationSlot::Describe(TypeBuilder<SkinnedObjectCustomizationSlot> type) {
+    using Self = SkinnedObjectCustomizationSlot;
     type.Base<BasicCustomizationSlot>()
         .Field("_skinnedMeshRendererObjects", &Self::_skinnedMeshRendererObjects)
         .Field("_rootBoneTransform", &Self::_rootBoneTransform)
