@@ -77,20 +77,14 @@ void ActorPart::CopyAttachedVariables() {
 }
 
 void ActorPart::PollBeginning() {
-    bool isDone = false;
-    if (IsBeginning()) BeginningUpdate(isDone);
-    if (!isDone) return;
-    _beginning.End();
+    if (!_beginning.Completes([this](bool& done) { BeginningUpdate(done); })) return;
     _isRunning = true;
     OnBegin();
     Announce("Begin Action Applied -> ", onStarted);
 }
 
 void ActorPart::PollStopping() {
-    bool isDone = false;
-    if (IsStopping()) StoppingUpdate(isDone);
-    if (!isDone) return;
-    _stopping.End();
+    if (!_stopping.Completes([this](bool& done) { StoppingUpdate(done); })) return;
     _isRunning = false;
     OnStop();
     Announce("Stop Action Applied -> ", onStopped);

@@ -11,6 +11,15 @@ public:
     void Start(const Listener<>& poll);
     /// Does nothing when it is not under way.
     void End();
+    /// One poll: while the phase is under way, `update(done)` says whether it is done, and then it
+    /// ends. True when it has just ended.
+    template <class Update>
+    bool Completes(Update&& update) {
+        bool done = false;
+        if (IsUnderWay()) update(done);
+        if (done) End();
+        return done;
+    }
 
 private:
     Listener<> _poll;

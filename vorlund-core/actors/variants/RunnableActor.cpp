@@ -31,20 +31,14 @@ void RunnableActor::WithdrawPhases() {
 }
 
 void RunnableActor::PollBeginning() {
-    bool isDone = false;
-    if (IsBeginning()) BeginningUpdate(isDone);
-    if (!isDone) return;
-    _beginning.End();
+    if (!_beginning.Completes([this](bool& done) { BeginningUpdate(done); })) return;
     _isRunning = true;
     DebugLine("Begin Action Applied -> ");
     CheckoutBegin();
 }
 
 void RunnableActor::PollStopping() {
-    bool isDone = false;
-    if (IsStopping()) StoppingUpdate(isDone);
-    if (!isDone) return;
-    _stopping.End();
+    if (!_stopping.Completes([this](bool& done) { StoppingUpdate(done); })) return;
     _isRunning = false;
     DebugLine("Stop Action Applied -> ");
     CheckoutStop();
