@@ -31,6 +31,12 @@ public:
     std::vector<Ref<T>> GetComponents() const {
         return All<T>(Reach::Self);
     }
+    /// Refills `found`. A list kept for the purpose lets a lookup that is repeated not allocate.
+    template <class T>
+    void GetComponents(std::vector<Ref<T>>& found) const {
+        found.clear();
+        Append(Reach::Self, found);
+    }
     template <class T>
     std::vector<Ref<T>> GetComponentsInParent() const {
         return All<T>(Reach::Parents);
@@ -60,12 +66,16 @@ private:
     template <class T>
     std::vector<Ref<T>> All(Reach reach) const {
         std::vector<Ref<T>> all;
+        Append(reach, all);
+        return all;
+    }
+    template <class T>
+    void Append(Reach reach, std::vector<Ref<T>>& found) const {
         const auto append = [](void* list, const RefBase& match) {
             static_cast<std::vector<Ref<T>>*>(list)->emplace_back().RefBase::operator=(match);
             return false;
         };
-        Search(reach, {&Reflection::CastTo<T>, append, &all});
-        return all;
+        Search(reach, {&Reflection::CastTo<T>, append, &found});
     }
 
     static bool TakeFirst(void* result, const RefBase& match);
