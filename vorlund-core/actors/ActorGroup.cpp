@@ -36,8 +36,8 @@ void ActorGroup::AddActor(const Ref<IActor>& actor) {
     onActorAdded.Raise(actor);
     onActorCountChanged.Raise();
     if (_returnToPoolMeansRemoval && actor->PoolMember()) {
-        actor->PoolMember()->PoolMembership()->onReturnPool.Add(this,
-                                                                &ActorGroup::OnReturnedToPool);
+        actor->PoolMember()->PoolMembership()->onReturnPool().Add(this,
+                                                                  &ActorGroup::OnReturnedToPool);
     }
     actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);
 }
@@ -46,8 +46,8 @@ void ActorGroup::RemoveActor(const Ref<IActor>& actor) {
     if (!ContainsActor(actor)) return Log::Error("Actor doesn't exists!", this);
     if (actor) actor->onActorDestroyed().Remove(this, &ActorGroup::OnActorGone);
     if (actor && actor->PoolMember()) {
-        actor->PoolMember()->PoolMembership()->onReturnPool.Remove(this,
-                                                                   &ActorGroup::OnReturnedToPool);
+        actor->PoolMember()->PoolMembership()->onReturnPool().Remove(this,
+                                                                     &ActorGroup::OnReturnedToPool);
     }
     _actors.Remove(actor);
     onActorRemoved.Raise(actor);

@@ -2,6 +2,23 @@
 
 namespace QZ::Vorlund::Core {
 
+namespace {
+
+/// Tells the listeners that the object has at this moment. The spare list is borrowed for the walk,
+/// so that a listener who takes the same object out or back meanwhile does not disturb it.
+template <class Listener>
+void Tell(GameObject& object, std::vector<Ref<Listener>>& spare, void (Listener::*hear)()) {
+    std::vector<Ref<Listener>> listeners = std::exchange(spare, {});
+    object.GetComponents(listeners);
+    for (const Ref<Listener>& listener : listeners) {
+        if (listener) (*listener.*hear)();
+    }
+    listeners.clear();
+    if (listeners.capacity() > spare.capacity()) spare = std::move(listeners);
+}
+
+}  // namespace
+
 void GameObjectPool::Initialize(const Ref<Transform>& parent, const Ref<GameObject>& prefab,
                                 const GameObjects& alreadyMade, int initialCount) {
     MembershipOf(prefab);
@@ -29,9 +46,8 @@ Ref<GameObject> GameObjectPool::Retrieve() {
     if (!membership) return {};
     MoveTo(_activeObjectList, *membership);
     membership->CheckoutRetrieve();
-    for (const auto& listener : membership->_retrieveListeners) {
-        if (listener) listener->OnRetrievedFromGameObjectPool();
-    }
+    Tell(*membership->_memberGameObject, membership->_retrieveListeners,
+         &IGameObjectPoolRetrieveListener::OnRetrievedFromGameObjectPool);
     Sample();
     return membership->_memberGameObject;
 }
@@ -85,7 +101,11 @@ GameObjectPoolMembership& GameObjectPool::MembershipOf(const Ref<GameObject>& ob
     if (!member)
         throw std::invalid_argument(object->Name() +
                                     " has no pool member component, so it cannot be pooled");
-    return *member->PoolMembership();
+    auto* membership = dynamic_cast<Membership*>(member->PoolMembership().Get());
+    if (!membership)
+        throw std::invalid_argument(object->Name() +
+                                    "'s pool member gives a membership that this pool cannot keep");
+    return *membership;
 }
 
 void GameObjectPool::Clone() {
@@ -96,8 +116,6 @@ void GameObjectPool::Clone() {
 
 void GameObjectPool::Enrol(Membership& membership, bool cloned) {
     const Ref<GameObject> object = membership._memberGameObject;
-    membership._retrieveListeners = object->GetComponents<IGameObjectPoolRetrieveListener>();
-    membership._returnedListeners = object->GetComponents<IGameObjectPoolReturnedListener>();
     membership.CheckoutRegister(this);
     for (const auto& listener : object->GetComponents<IGameObjectPoolInstantiateListener>()) {
         if (cloned) listener->OnInstantiatedByGameObjectPool();
@@ -109,9 +127,8 @@ void GameObjectPool::Enrol(Membership& membership, bool cloned) {
 
 void GameObjectPool::NotifyReturned(Membership& membership) {
     membership.CheckoutReturn();
-    for (const auto& listener : membership._returnedListeners) {
-        if (listener) listener->OnReturnedToGameObjectPool();
-    }
+    Tell(*membership._memberGameObject, membership._returnedListeners,
+         &IGameObjectPoolReturnedListener::OnReturnedToGameObjectPool);
 }
 
 /// Drops on the way the copies that have gone without a word, never having been switched on.

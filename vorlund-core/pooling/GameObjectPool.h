@@ -7,29 +7,28 @@
 namespace QZ::Vorlund::Core {
 
 /// The copies of one template. The one that has been idle longest is handed out first.
-class GameObjectPool : public Tracked {
+class GameObjectPool : public Tracked, public IGameObjectPool {
 public:
-    void Initialize(const Ref<Transform>& parent, const Ref<GameObject>& prefab,
-                    const GameObjects& alreadyMade, int initialCount);
-    void RegisterInstantiatedObjects(const GameObjects& objects);
-
-    Ref<Transform> PoolObjectParent() const { return _parent; }
-    Ref<GameObject> ClonedGameObject() const { return _prefab; }
+    float AverageInactiveCountPerRetrieve() const override {
+        return _usageCalculator.AverageUsageCount();
+    }
+    Ref<Transform> PoolObjectParent() const override { return _parent; }
+    Ref<GameObject> ClonedGameObject() const override { return _prefab; }
     int ActiveCount() const { return static_cast<int>(_activeObjectList.size()); }
     int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size()); }
-    /// Below zero when there have been more idle copies than use for them.
-    float AverageInactiveCountPerRetrieve() const { return _usageCalculator.AverageUsageCount(); }
-    void EvaluateUsage() { Sample(1); }
 
-    Ref<GameObject> Retrieve();
-    void Return(const Ref<GameObject>& object) { Return(MembershipOf(object)); }
-    /// For a copy in use that is being destroyed: it leaves the pool for good.
-    void ReturnForDestroy(const Ref<GameObject>& object);
+    void Initialize(const Ref<Transform>& parent, const Ref<GameObject>& prefab,
+                    const GameObjects& alreadyMade, int initialCount) override;
+    void RegisterInstantiatedObjects(const GameObjects& objects) override;
+    void DeleteInactive(int count) override;
+    void DeleteAllInactive() override { DeleteInactive(InactiveCount()); }
 
-    void DeleteInactive(int count);
-    void DeleteAllInactive() { DeleteInactive(InactiveCount()); }
-    /// Destroys every copy, in use or idle.
-    void Remove();
+    Ref<GameObject> Retrieve() override;
+    void Return(const Ref<GameObject>& object) override { Return(MembershipOf(object)); }
+    /// The copy leaves the pool for good.
+    void ReturnForDestroy(const Ref<GameObject>& object) override;
+    void EvaluateUsage() override { Sample(1); }
+    void Remove() override;
 
 private:
     friend class GameObjectPoolMembership;
@@ -51,7 +50,5 @@ private:
     Membership::List _activeObjectList, _inactiveObjectList;
     UsageCalculator _usageCalculator;
 };
-
-using IGameObjectPool = GameObjectPool;
 
 }  // namespace QZ::Vorlund::Core

@@ -22,7 +22,7 @@ const Shared<IGameObjectPoolMembership>& GameObjectPoolMemberBehaviour::PoolMemb
             MakeShared<GameObjectActivationOperator>(_deactivateOnReturn, _activateOnRetrieve);
         _poolMembership = MakeShared<GameObjectPoolMembership>(GetGameObject(), _startsActive,
                                                                std::vector{activation});
-        _poolMembership->onRegister.Add(this, &GameObjectPoolMemberBehaviour::OnRegister);
+        _poolMembership->onRegister().Add(this, &GameObjectPoolMemberBehaviour::OnRegister);
     }
     return _poolMembership;
 }

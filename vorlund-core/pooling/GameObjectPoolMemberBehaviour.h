@@ -28,7 +28,7 @@ private:
     bool _activateOnRetrieve = true;
     bool _destroyIfNotRegistered = true;
     bool _startsActive = false;
-    Shared<GameObjectPoolMembership> _poolMembership;
+    Shared<IGameObjectPoolMembership> _poolMembership;
 };
 
 class GameObjectPoolMemberBehaviourCVK

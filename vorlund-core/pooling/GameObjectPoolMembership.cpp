@@ -33,10 +33,10 @@ bool GameObjectPoolMembership::ReturnForDestroy() {
     return true;
 }
 
-void GameObjectPoolMembership::CheckoutRegister(const Ref<GameObjectPool>& pool) {
-    _registeredPool = pool;
+void GameObjectPoolMembership::CheckoutRegister(const Ref<IGameObjectPool>& pool) {
+    _registeredPool = pool.As<GameObjectPool>();
     Operate(&GOPMembershipOperator::OnRegister);
-    onRegister.Raise(_memberGameObject);
+    _onRegister.Raise(_memberGameObject);
     _isActive = _startsActive;
     Operate(_startsActive ? &GOPMembershipOperator::OnStartActive
                           : &GOPMembershipOperator::OnStartInactive);
@@ -64,7 +64,7 @@ void GameObjectPoolMembership::CheckoutRetrieve() {
 void GameObjectPoolMembership::CheckoutReturn() {
     _isActive = false;
     Operate(&GOPMembershipOperator::OnReturn);
-    onReturnPool.Raise(_memberGameObject);
+    _onReturnPool.Raise(_memberGameObject);
 }
 
 void GameObjectPoolMembership::Operate(void (GOPMembershipOperator::*step)(GameObject&)) {

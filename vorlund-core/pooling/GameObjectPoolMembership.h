@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "vorlund-core/pooling/IGameObjectPool.h"
 #include "vorlund-core/pooling/PoolListeners.h"
 
 namespace QZ::Vorlund::Core {
@@ -35,27 +36,28 @@ private:
     bool _deactivateOnReturn, _activateOnRetrieve;
 };
 
-/// One object's standing with its pool: registered or not, in use or idle.
-class GameObjectPoolMembership : public Tracked {
+/// The membership that the pool member component gives its object.
+class GameObjectPoolMembership : public Tracked, public IGameObjectPoolMembership {
 public:
     GameObjectPoolMembership(const Ref<GameObject>& member, bool startsActive,
                              std::vector<Shared<GOPMembershipOperator>> operators);
 
-    bool IsRegistered() const { return static_cast<bool>(_registeredPool); }
-    bool IsActive() const { return _isActive; }
-    bool StartsActive() const { return _startsActive; }
+    Event<Ref<GameObject>>& onRegister() override { return _onRegister; }
+    Event<Ref<GameObject>>& onReturnPool() override { return _onReturnPool; }
 
-    /// Both are false, and do nothing, unless the object is in use.
-    bool Return();
-    bool ReturnForDestroy();
+    /// Only a `GameObjectPool` is kept, as the membership holds its place in that pool's lists.
+    void CheckoutRegister(const Ref<IGameObjectPool>& pool) override;
+    void CheckoutUnregister() override;
+    void CheckoutRetrieve() override;
+    void CheckoutReturn() override;
 
-    // The pool reports these.
-    void CheckoutRegister(const Ref<GameObjectPool>& pool);
-    void CheckoutUnregister();
-    void CheckoutRetrieve();
-    void CheckoutReturn();
+    bool Return() override;
+    bool ReturnForDestroy() override;
 
-    Event<Ref<GameObject>> onRegister, onReturnPool;
+    /// Not once its pool has gone.
+    bool IsRegistered() const override { return static_cast<bool>(_registeredPool); }
+    bool IsActive() const override { return _isActive; }
+    bool StartsActive() const override { return _startsActive; }
 
 private:
     friend class GameObjectPool;
@@ -67,22 +69,15 @@ private:
     bool _startsActive;
     bool _isActive = false;
     std::vector<Shared<GOPMembershipOperator>> _membershipOperators;
+    Event<Ref<GameObject>> _onRegister, _onReturnPool;
     Ref<GameObjectPool> _registeredPool;
 
-    // Kept here by the pool, so that neither a retrieval nor a return searches or allocates.
+    // Kept here by the pool, so that neither a retrieval nor a return searches or allocates. The
+    // listeners are looked up afresh at each step; the lists only lend their room.
     List* _list = nullptr;
     List::iterator _place;
     std::vector<Ref<IGameObjectPoolRetrieveListener>> _retrieveListeners;
     std::vector<Ref<IGameObjectPoolReturnedListener>> _returnedListeners;
-};
-
-using IGameObjectPoolMembership = GameObjectPoolMembership;
-
-class IGameObjectPoolMember {
-public:
-    virtual ~IGameObjectPoolMember() = default;
-    virtual const Shared<IGameObjectPoolMembership>& PoolMembership() = 0;
-    virtual void ReturnPool() = 0;
 };
 
 }  // namespace QZ::Vorlund::Core

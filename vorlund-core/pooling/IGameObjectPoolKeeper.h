@@ -1,10 +1,9 @@
 #pragma once
 
+#include "vorlund-core/pooling/IGameObjectPool.h"
 #include "vorlund-core/variables/CustomVariableKey.h"
 
 namespace QZ::Vorlund::Core {
-
-using GameObjects = std::vector<Ref<GameObject>>;
 
 /// How one pool is to be set up.
 struct PoolInfo {

@@ -48,7 +48,7 @@ protected:
     int InUse(const std::string& reference) {
         const auto pools = Pools();
         const auto* pool = pools.Find(Content<GameObject>(reference));
-        return pool ? (*pool)->ActiveCount() : 0;
+        return pool ? pool->As<GameObjectPool>()->ActiveCount() : 0;
     }
 
     /// The hero's, once the avenue is loaded.

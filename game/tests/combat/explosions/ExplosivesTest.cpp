@@ -130,8 +130,8 @@ TEST_F(ExplosivesTest, ALongFightLeavesThePoolsFullAndNoListenerBehind) {
                                         hero->GetComponent<GameObjectEvents>()->onDisable.Count(),
                                         health->onVariableValueChanged().Count()};
         for (const auto& [prefab, pool] : Pools()) {
-            EXPECT_EQ(pool->ActiveCount(), 0) << prefab->Name();
-            counts.push_back(pool->InactiveCount());
+            EXPECT_EQ(pool.As<GameObjectPool>()->ActiveCount(), 0) << prefab->Name();
+            counts.push_back(pool.As<GameObjectPool>()->InactiveCount());
             counts.push_back(MostTriggerListeners(*pool));
         }
         return counts;

@@ -75,7 +75,7 @@ TEST_F(LaserBeamTest, ALongFightLeavesEveryBeamInItsPoolAndNoListenerBehind) {
     RunFor(1);
 
     const auto pools = FindComponent<PointerModelGameObjectPool>()->Pools();
-    EXPECT_EQ(pools.At(Content<GameObject>("@test/Beam"))->ActiveCount(), 0);
+    EXPECT_EQ(pools.At(Content<GameObject>("@test/Beam")).As<GameObjectPool>()->ActiveCount(), 0);
     EXPECT_LT(beams.size(), 8u);
     for (const Ref<LaserBehaviour>& beam : beams) {
         EXPECT_FALSE(beam->IsActiveAndEnabled() || beam->IsRunning());
