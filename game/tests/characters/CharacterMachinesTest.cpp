@@ -156,15 +156,16 @@ TEST_F(CharacterMachinesTest, PassThroughStatesBeginAtOnceIntoInitializingAGroup
     Declare("ActorGroupCVK", "actorGroup", R"("#Crowd")");
     Declare("IScriptableObjectPoolCVK", "assets", R"("#self")");
     const Ref<Actor> leader =
-        LoadObject(R"({"name": "Leader", "components": [{"type": "GeneralScriptableObjectPool"},
+        LoadObject(
+            R"({"name": "Leader", "components": [{"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"},
             {"type": "FSMActor", "_actorBlackboard": "#self", "_scriptableObjectPoolCVK": "@test/assets",
              "_initializeState": "@states/Initialize",
              "_inactiveState": "Empty", "_beginningState": "@states/Begin", "_activeState": "#Gather",
              "_stoppingState": "Immediate"},
             {"type": "VariableBlackboard", "_dictionary": {)" +
-                   variables + R"(}}],
+            variables + R"(}}],
             "children": [{"name": "Gather", "components": [)" +
-                   Bound("InitializeActorsOnEnterState", "actorGroup") + R"(]},
+            Bound("InitializeActorsOnEnterState", "actorGroup") + R"(]},
                 {"name": "Crowd", "components": [{"type": "ActorGroup", "_actorList": ["#A", "#B"]}]},
                 {"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
                 {"name": "Stray", "components": [{"type": "MonoActor"}]}]})")

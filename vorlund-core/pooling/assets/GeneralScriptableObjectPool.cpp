@@ -9,7 +9,8 @@ bool GeneralScriptableObjectPool::ContainsPoolFor(const Poolable& originalOrClon
 void GeneralScriptableObjectPool::Register(const Poolable& original, int initialCount) {
     if (ContainsRegistry(original)) return;
     if (original->IsInitialized())
-        return Log::Error("This object is already initialized in another pool!", original);
+        return Log::Error("This object is already initialized in another pool!",
+                          original->SelfSO());
     original->InitializeAsOriginal(this);
     _dictionary.Add(original, MakeShared<Registry>());
     for (int i = 0; i < initialCount; ++i) AddCopy(original);
@@ -17,39 +18,42 @@ void GeneralScriptableObjectPool::Register(const Poolable& original, int initial
 
 GeneralScriptableObjectPool::Poolable GeneralScriptableObjectPool::Unregister(
     const Poolable& originalOrClone) {
-    PoolableScriptableObject& object = *originalOrClone;
+    IPoolableScriptableObject& object = *originalOrClone;
     if (object.OwnerPool() != this) {
-        Log::Error(object.IsInitialized() ? "Not owned by this pool" : "Not Initialized", &object);
+        Log::Error(object.IsInitialized() ? "Not owned by this pool" : "Not Initialized",
+                   object.SelfSO());
         return {};
     }
-    Registry& registry = *_dictionary.At(object.Original());
     if (object.IsClone()) {
-        if (const auto place = std::exchange(object._place, {})) {
-            (object.IsActive() ? registry.ActiveObjects : registry.InActiveObjects).erase(*place);
-        }
-        return &object;
+        Unlist(originalOrClone);
+        return originalOrClone;
     }
+    Registry& registry = *_dictionary.At(originalOrClone);
     std::list<Poolable> copies = std::exchange(registry.ActiveObjects, {});
     copies.splice(copies.end(), registry.InActiveObjects);
+    for (const Poolable& copy : copies) _places.erase(copy.Identity());
     copies.remove(nullptr);
-    for (const Poolable& copy : copies) copy->_place.reset();
     for (const Poolable& copy : copies) {
         copy->CheckoutDestroy();
-        Destroy(copy);
+        Destroy(copy->SelfSO());
     }
-    return &object;
+    return originalOrClone;
 }
 
 GeneralScriptableObjectPool::Poolable GeneralScriptableObjectPool::Retrieve(
     const Poolable& original) {
     if (!original->IsInitialized()) Register(original, 1);
     if (original->OwnerPool() != this) {
-        Log::Error("Owner is not this pool for " + original->ToString(), original);
+        Log::Error("Owner is not this pool for " + original->SelfSO()->ToString(),
+                   original->SelfSO());
         return {};
     }
     Registry& registry = *_dictionary.At(original->Original());
     std::list<Poolable>& idle = registry.InActiveObjects;
-    while (!idle.empty() && !idle.front()) idle.pop_front();
+    while (!idle.empty() && !idle.front()) {
+        _places.erase(idle.front().Identity());
+        idle.pop_front();
+    }
     if (idle.empty()) AddCopy(original->Original());
     const Poolable copy = idle.front();
     registry.ActiveObjects.splice(registry.ActiveObjects.end(), idle, idle.begin());
@@ -58,11 +62,13 @@ GeneralScriptableObjectPool::Poolable GeneralScriptableObjectPool::Retrieve(
 }
 
 void GeneralScriptableObjectPool::Return(const Poolable& clone) {
-    if (!clone || !clone->IsActive() || !clone->_place || clone->OwnerPool() != this) return;
+    if (!clone || !clone->IsActive() || clone->OwnerPool() != this) return;
+    const auto place = _places.find(clone.Identity());
+    if (place == _places.end()) return;
     Registry& registry = *_dictionary.At(clone->Original());
     clone->CheckoutReturn();
     registry.InActiveObjects.splice(registry.InActiveObjects.end(), registry.ActiveObjects,
-                                    *clone->_place);
+                                    place->second);
 }
 
 void GeneralScriptableObjectPool::WhenDestroyed() {
@@ -74,12 +80,29 @@ void GeneralScriptableObjectPool::WhenDestroyed() {
 }
 
 void GeneralScriptableObjectPool::AddCopy(const Poolable& original) {
-    const Poolable copy = Duplicate(original);
-    if (_isGoing) Destroy(copy);
-    if (original->UseInjection() && Container()) Container()->Inject(*copy);
+    const Poolable copy = Duplicate(original->SelfSO()).As<IPoolableScriptableObject>();
+    if (_isGoing) Destroy(copy->SelfSO());
+    if (original->UseInjection()) {
+        if (Container()) {
+            Container()->Inject(*copy.Target());
+        } else if (!std::exchange(_toldOfNoContainer, true)) {
+            Log::Error(
+                "No scene context has installed this pool, so the copies it makes are not "
+                "injected",
+                this);
+        }
+    }
     copy->InitializeAsClone(this, original);
     std::list<Poolable>& idle = _dictionary.At(original)->InActiveObjects;
-    copy->_place = idle.insert(idle.end(), copy);
+    _places.emplace(copy.Identity(), idle.insert(idle.end(), copy));
+}
+
+void GeneralScriptableObjectPool::Unlist(const Poolable& copy) {
+    const auto place = _places.find(copy.Identity());
+    if (place == _places.end()) return;
+    Registry& registry = *_dictionary.At(copy->Original());
+    (copy->IsActive() ? registry.ActiveObjects : registry.InActiveObjects).erase(place->second);
+    _places.erase(place);
 }
 
 }  // namespace QZ::Vorlund::Core

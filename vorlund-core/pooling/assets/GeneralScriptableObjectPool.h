@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+#include <unordered_map>
+
 #include "engine/inject/Context.h"
 #include "vorlund-core/pooling/assets/PoolableScriptableObject.h"
 
@@ -28,12 +31,18 @@ public:
 
 private:
     using Registry = PoolRegistry<Poolable>;
+    using Place = std::list<Poolable>::iterator;
 
     void WhenDestroyed() override;
     void AddCopy(const Poolable& original);
+    /// Takes the copy out of the list that it is in, if any.
+    void Unlist(const Poolable& copy);
 
     OrderedMap<Poolable, Shared<Registry>> _dictionary;
+    /// Where each listed copy is, so that a return searches no list.
+    std::unordered_map<const void*, Place> _places;
     bool _isGoing = false;
+    bool _toldOfNoContainer = false;
 };
 
 }  // namespace QZ::Vorlund::Core

@@ -8,7 +8,7 @@ void PoolableScriptableObject::InitializeAsOriginal(const Ref<IScriptableObjectP
 }
 
 void PoolableScriptableObject::InitializeAsClone(const Ref<IScriptableObjectPool>& ownerPool,
-                                                 const Ref<PoolableScriptableObject>& original) {
+                                                 const Ref<IPoolableScriptableObject>& original) {
     Join(ownerPool, original);
     OnInitializeAsClone();
 }
@@ -24,12 +24,12 @@ void PoolableScriptableObject::CheckoutReturn() {
 }
 
 void PoolableScriptableObject::Join(const Ref<IScriptableObjectPool>& ownerPool,
-                                    const Ref<PoolableScriptableObject>& original) {
+                                    const Ref<IPoolableScriptableObject>& original) {
     if (IsInitialized()) Log::Error("Reinitialization!", this);
     _isActive = false;
     _ownerPool = ownerPool;
     _original = original;
-    _isClone = original != this;
+    _isClone = original.Target() != this;
 }
 
 Ref<IScriptableObjectPool> PoolOf(const Ref<IScriptableObjectPoolCVK>& key,

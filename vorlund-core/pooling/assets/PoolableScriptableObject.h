@@ -1,36 +1,56 @@
 #pragma once
 
-#include <list>
-
 #include "vorlund-core/variables/CustomVariableKey.h"
 
 namespace QZ::Vorlund::Core {
 
 class IScriptableObjectPool;
 
-/// An asset whose uses each run on a copy from the data-asset pool. An original belongs to the
-/// first pool that sees it, and is free again once that pool has gone.
-class PoolableScriptableObject : public DataAsset {
+/// What the data-asset pool needs of an asset whose uses each run on a copy.
+class IPoolableScriptableObject {
 public:
+    virtual ~IPoolableScriptableObject() = default;
+
     /// Whether copies are injected when they are made.
     virtual bool UseInjection() const = 0;
-
-    Ref<IScriptableObjectPool> OwnerPool() const { return _ownerPool; }
+    /// The pool that has taken it in; empty before any pool has seen it.
+    virtual Ref<IScriptableObjectPool> OwnerPool() const = 0;
     /// An original is its own; empty before any pool has seen it.
-    Ref<PoolableScriptableObject> Original() const { return _original; }
-    Ref<DataAsset> SelfSO() { return this; }
-    bool IsInitialized() const { return static_cast<bool>(_ownerPool); }
-    bool IsOriginal() const { return IsInitialized() && !_isClone; }
-    bool IsClone() const { return _isClone; }
+    virtual Ref<IPoolableScriptableObject> Original() const = 0;
+    /// The asset itself, to be copied, destroyed and named.
+    virtual Ref<DataAsset> SelfSO() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsClone() const = 0;
     /// A copy that has been handed out.
-    bool IsActive() const { return _isActive; }
+    virtual bool IsActive() const = 0;
+    virtual bool IsOriginal() const = 0;
 
-    void InitializeAsOriginal(const Ref<IScriptableObjectPool>& ownerPool);
+    virtual void InitializeAsOriginal(const Ref<IScriptableObjectPool>& ownerPool) = 0;
+    virtual void InitializeAsClone(const Ref<IScriptableObjectPool>& ownerPool,
+                                   const Ref<IPoolableScriptableObject>& original) = 0;
+    virtual void CheckoutRetrieval() = 0;
+    virtual void CheckoutReturn() = 0;
+    virtual void CheckoutDestroy() = 0;
+};
+
+/// An asset whose uses each run on a copy from the data-asset pool. An original belongs to the
+/// first pool that sees it, and is free again once that pool has gone.
+class PoolableScriptableObject : public DataAsset, public IPoolableScriptableObject {
+public:
+    Ref<IScriptableObjectPool> OwnerPool() const override { return _ownerPool; }
+    Ref<IPoolableScriptableObject> Original() const override { return _original; }
+    Ref<DataAsset> SelfSO() override { return this; }
+    bool IsInitialized() const override { return static_cast<bool>(_ownerPool); }
+    bool IsClone() const override { return _isClone; }
+    bool IsActive() const override { return _isActive; }
+    bool IsOriginal() const override { return IsInitialized() && !_isClone; }
+
+    void InitializeAsOriginal(const Ref<IScriptableObjectPool>& ownerPool) override;
     void InitializeAsClone(const Ref<IScriptableObjectPool>& ownerPool,
-                           const Ref<PoolableScriptableObject>& original);
-    void CheckoutRetrieval();
-    void CheckoutReturn();
-    void CheckoutDestroy() { OnCheckoutDestroy(); }
+                           const Ref<IPoolableScriptableObject>& original) override;
+    void CheckoutRetrieval() override;
+    void CheckoutReturn() override;
+    void CheckoutDestroy() override { OnCheckoutDestroy(); }
 
 protected:
     virtual void OnInitializeAsOriginal() {}
@@ -40,20 +60,14 @@ protected:
     virtual void OnCheckoutRetrieval() {}
 
 private:
-    friend class GeneralScriptableObjectPool;
-
     void Join(const Ref<IScriptableObjectPool>& ownerPool,
-              const Ref<PoolableScriptableObject>& original);
+              const Ref<IPoolableScriptableObject>& original);
 
-    Ref<PoolableScriptableObject> _original;
+    Ref<IPoolableScriptableObject> _original;
     Ref<IScriptableObjectPool> _ownerPool;
     bool _isClone = false;
     bool _isActive = false;
-    /// Its place in one of its pool's two lists, so that a return searches neither.
-    std::optional<std::list<Ref<PoolableScriptableObject>>::iterator> _place;
 };
-
-using IPoolableScriptableObject = PoolableScriptableObject;
 
 /// Hands out copies of assets, the one that was returned longest ago first.
 class IScriptableObjectPool {

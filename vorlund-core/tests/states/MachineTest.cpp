@@ -17,7 +17,7 @@ protected:
             {"type": "TriggerActorStateTransition", "name": "Trigger"},
             {"type": "TracedAsset", "each": ["P", "Q"]}])");
         LoadObject(
-            R"({"name": "Hero", "components": [{"type": "MonoActor"}, {"type": "GeneralScriptableObjectPool"}],
+            R"({"name": "Hero", "components": [{"type": "MonoActor"}, {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"}],
                        "children": [)" +
             States("ABCD") + "]}");
         a = State("A"), b = State("B"), c = State("C"), d = State("D");
