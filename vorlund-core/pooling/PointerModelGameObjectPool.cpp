@@ -24,6 +24,8 @@ void PointerModelGameObjectPool::Initialize(bool isMainInstance) {
     if (isMainInstance) Service<MainKeeper>()._mainInstance = this;
 }
 
+// A keeper's first retrieval or override might be expected to start it afresh with `Initialize`.
+// Neither does: that would forget, with their copies, the pools added before it by `TryAddPool`.
 Ref<GameObject> PointerModelGameObjectPool::Retrieve(const Ref<GameObject>& prefab) {
     if (const Shared<IGameObjectPool>* pool = _gameObjectPools.Find(prefab))
         return Shared(*pool)->Retrieve();

@@ -2,6 +2,8 @@
 #include "vorlund-core/blackboards/GlobalBlackboardKeeper.h"
 #include "vorlund-core/pooling/GameObjectPoolMemberBehaviour.h"
 #include "vorlund-core/pooling/PointerModelGameObjectPool.h"
+#include "vorlund-core/pooling/PoolSetup.h"
+#include "vorlund-core/pooling/assets/GeneralScriptableObjectPool.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -23,22 +25,45 @@ struct Witness : Component,
     void WhenDisabled() override { Log::Info("off"); }
 };
 
+/// Joins a copy only after its pool has taken it in.
+struct Latecomer : Component, IGameObjectPoolRetrieveListener, IGameObjectPoolReturnedListener {
+    void OnRetrievedFromGameObjectPool() override { Log::Info("late retrieved"); }
+    void OnReturnedToGameObjectPool() override { Log::Info("late returned"); }
+};
+
+/// Says when a copy of it is made and when one is about to be destroyed.
+class CountedAsset : public TracedAsset {
+public:
+    static void Describe(TypeBuilder<CountedAsset> type) { type.Base<TracedAsset>(); }
+
+private:
+    void OnInitializeAsClone() override { Log::Info("copied"); }
+    void OnCheckoutDestroy() override { Log::Info("dropped"); }
+};
+
 class PoolTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Witness>();
+        types.Add<Witness, Latecomer, CountedAsset>();
         AddContent("templates/test.json", R"([{"name": "Ball", "components": [{"type": "Witness"},
             {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]},
             {"name": "Cube", "extends": "@templates/Ball"}])");
-        AddContent("states/test.json", R"({"type": "TracedAsset", "name": "P"})");
-        AddContent(
-            "keys/test.json",
-            R"([{"type": "ListGameObjectCVK", "name": "All"}, {"type": "BlackboardKey", "name": "Level"}])");
+        AddContent("states/test.json", R"([{"type": "TracedAsset", "name": "P"},
+            {"type": "CountedAsset", "name": "Q"}, {"type": "CountedAsset", "name": "Unseen"}])");
+        AddContent("keys/test.json", R"([{"type": "ListGameObjectCVK", "name": "All"},
+            {"type": "BlackboardKey", "name": "Level"}, {"type": "ActionKey", "each": ["Setup", "Other"]}])");
         ball = Content<GameObject>("@templates/Ball");
         keeper = PointerModelGameObjectPool::MainInstance().As<PointerModelGameObjectPool>();
     }
     static void Return(const Ref<GameObject>& copy) {
         copy->GetComponent<IGameObjectPoolMember>()->ReturnPool();
+    }
+    static Shared<GameObjectPool> PoolOf(const PointerModelGameObjectPool& keeper,
+                                         const Ref<GameObject>& prefab) {
+        return keeper.Pools().At(prefab).As<GameObjectPool>();
+    }
+    static int Idle(const PointerModelGameObjectPool& keeper, const Ref<GameObject>& prefab) {
+        return PoolOf(keeper, prefab)->InactiveCount();
     }
 
     Ref<GameObject> ball;
@@ -63,6 +88,72 @@ TEST_F(PoolTest, ACopyHearsEachStepAndIsHandedOutOldestFirst) {
     EXPECT_EQ(keeper->Retrieve(ball), first);
 }
 
+TEST_F(PoolTest, AListenerAddedAfterRegistrationHearsRetrievalsAndReturns) {
+    const Ref<GameObject> copy = keeper->Retrieve(ball);
+    copy->AddComponent<Latecomer>();
+    Trace();
+    Return(copy);
+    EXPECT_EQ(Trace(), "off returned late returned");
+    EXPECT_EQ(keeper->Retrieve(ball), copy);
+    EXPECT_EQ(Trace(), "on retrieved late retrieved");
+}
+
+TEST_F(PoolTest, APoolTakesInObjectsThatItDidNotMakeIdleOrInUseAsEachStarts) {
+    LoadObjects(
+        R"([{"name": "Idle", "components": [{"type": "Witness"}, {"type": "GameObjectPoolMemberBehaviour"}]},
+        {"name": "Busy", "components": [{"type": "Witness"}, {"type": "GameObjectPoolMemberBehaviour", "_startsActive": true}]}])");
+    const Ref<GameObject> idle = FindGameObject("Idle"), busy = FindGameObject("Busy");
+    Trace();
+    keeper->TryAddPool(keeper->GetTransform(), ball, {idle, busy}, 0);
+    EXPECT_EQ(Trace(), "off registered registered");
+    EXPECT_EQ(PoolOf(*keeper, ball)->ActiveCount(), 1);
+    EXPECT_EQ(Idle(*keeper, ball), 1);
+
+    EXPECT_EQ(keeper->Retrieve(ball), idle);
+    Return(busy);
+    EXPECT_EQ(Trace(), "on retrieved off returned");
+    EXPECT_EQ(busy->GetTransform()->Parent(), keeper->GetTransform());
+
+    keeper->TryRemovePool(ball);
+    Step();
+    EXPECT_FALSE(idle || busy);
+}
+
+TEST_F(PoolTest, AKeeperKeepsThePoolsAddedBeforeItsFirstRetrievalOrOverride) {
+    const std::vector<std::function<void(PointerModelGameObjectPool&)>> firstUses = {
+        [&](PointerModelGameObjectPool& bare) { EXPECT_TRUE(bare.Retrieve(ball)); },
+        [&](PointerModelGameObjectPool& bare) {
+            bare.OverridePools({{bare.GetTransform(), ball, {}, 9}});
+        }};
+    for (const auto& firstUse : firstUses) {
+        const auto bare = CreateGameObject("Bare")->AddComponent<PointerModelGameObjectPool>();
+        bare->TryAddPool(bare->GetTransform(), ball, {}, 2);
+        const Shared<GameObjectPool> added = PoolOf(*bare, ball);
+        firstUse(*bare);
+        EXPECT_EQ(PoolOf(*bare, ball), added);
+        EXPECT_EQ(bare->GetTransform()->ChildCount(), 2);
+    }
+}
+
+TEST_F(PoolTest, AnOverriderSetsUpItsPoolsOnItsOwnKeyAlone) {
+    LoadObjects(R"([{"name": "Services", "components": [{"type": "SceneContext"},
+            {"type": "PointerModelGameObjectPool"}, {"type": "GameObjectPoolInstaller", "_poolModel": "#self"},
+            {"type": "GameObjectPoolOverrider", "_initializeKey": "@keys/Setup",
+             "_poolSetupList": [{"Parent": "#Copies", "Prefab": "@templates/Ball", "InitialCount": 2}]}]},
+        {"name": "Copies"}])");
+    const auto services = Find<PointerModelGameObjectPool>("Services");
+    const auto overrider = Find<GameObjectPoolOverrider>("Services");
+    Trace();
+    overrider->Invoke(Content<ActionKey<>>("@keys/Other"));
+    EXPECT_FALSE(services->ContainsPool(ball));
+    EXPECT_EQ(Trace(), "");
+
+    overrider->Invoke(Content<ActionKey<>>("@keys/Setup"));
+    EXPECT_THAT(Trace(), testing::EndsWith("registered Initialize Pool Overrider"));
+    EXPECT_EQ(Idle(*services, ball), 2);
+    EXPECT_EQ(services->Retrieve(ball)->GetTransform()->Parent(), Find<Transform>("Copies"));
+}
+
 TEST_F(PoolTest, ADestroyedCopyIsNeverHandedOutAndLeavesItsGroupOnce) {
     const auto group =
         LoadObject(R"({"components": [{"type": "ActorGroup", "_returnToPoolMeansRemoval": true}]})")
@@ -74,7 +165,7 @@ TEST_F(PoolTest, ADestroyedCopyIsNeverHandedOutAndLeavesItsGroupOnce) {
     DestroyImmediate(used);
     DestroyImmediate(idle);
     EXPECT_EQ(group->Count(), 0);
-    EXPECT_EQ(keeper->Pools().At(ball)->InactiveCount(), 0);
+    EXPECT_EQ(Idle(*keeper, ball), 0);
     EXPECT_TRUE(keeper->Retrieve(ball));
 }
 
@@ -84,7 +175,7 @@ TEST_F(PoolTest, OverridingKeepsListedPoolsAndDestroysTheRest) {
     keeper->OverridePools({{keeper->GetTransform(), ball, {}, 9}});
     Step();
     EXPECT_TRUE(kept && !dropped && !keeper->ContainsPool(cube));
-    EXPECT_EQ(keeper->Pools().At(ball)->InactiveCount(), 0);
+    EXPECT_EQ(Idle(*keeper, ball), 0);
 
     const auto bare = CreateGameObject("Bare")->AddComponent<PointerModelGameObjectPool>();
     EXPECT_FALSE(bare->Retrieve(cube));
@@ -96,7 +187,7 @@ TEST_F(PoolTest, IdleCopiesAreTrimmedOnlyAfterFifteenSecondsOfSamples) {
     keeper->Retrieve(ball);
     RunFor(10);
     keeper->OptimizeByAverageUsage();
-    EXPECT_EQ(keeper->Pools().At(ball)->InactiveCount(), 3);
+    EXPECT_EQ(Idle(*keeper, ball), 3);
     RunFor(6);
     Trace();
     keeper->OptimizeByAverageUsage();
@@ -105,7 +196,8 @@ TEST_F(PoolTest, IdleCopiesAreTrimmedOnlyAfterFifteenSecondsOfSamples) {
 
 TEST_F(PoolTest, AnAssetBelongsToOnePoolUntilThatGoesWithItsCopies) {
     const auto load = [&] {
-        return LoadObject(R"({"components": [{"type": "GeneralScriptableObjectPool"}]})")
+        return LoadObject(
+                   R"({"components": [{"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"}]})")
             ->GetComponent<IScriptableObjectPool>();
     };
     const auto asset = Content<ActorState>("@states/P");
@@ -122,6 +214,58 @@ TEST_F(PoolTest, AnAssetBelongsToOnePoolUntilThatGoesWithItsCopies) {
     Step();
     EXPECT_FALSE(copy);
     EXPECT_TRUE(second->Retrieve(asset));
+}
+
+TEST_F(PoolTest, AnAssetRegisteredWithACountHasThatManyCopiesUntilItIsUnregistered) {
+    const auto pool = LoadObject(R"({"components": [{"type": "SceneContext"},
+        {"type": "GeneralScriptableObjectPool"}]})")
+                          ->GetComponent<IScriptableObjectPool>();
+    const auto asset = Content<CountedAsset>("@states/Q");
+    pool->Register(asset, 3);
+    EXPECT_EQ(Trace(), "copied copied copied");
+    std::vector<Ref<IPoolableScriptableObject>> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool->Retrieve(asset));
+    EXPECT_EQ(Trace(), "");
+    EXPECT_TRUE(out[0] != out[1] && out[1] != out[2] && out[2] != out[0]);
+
+    // An unregistered copy passes to its holder, and the pool never hands it out again.
+    EXPECT_EQ(pool->Unregister(out[0]), out[0]);
+    pool->Return(out[0]);
+    pool->Return(out[1]);
+    EXPECT_EQ(pool->Retrieve(asset), out[1]);
+    const auto fourth = pool->Retrieve(asset);
+    EXPECT_EQ(Trace(), "copied");
+
+    // Unregistering the original destroys its copies, in use or idle, and leaves it registered.
+    pool->Return(out[2]);
+    EXPECT_EQ(pool->Unregister(asset), asset);
+    EXPECT_EQ(Trace(), "dropped dropped dropped");
+    Step();
+    EXPECT_TRUE(out[0]);
+    EXPECT_FALSE(out[1] || out[2] || fourth);
+    EXPECT_TRUE(pool->ContainsRegistry(asset));
+    EXPECT_TRUE(pool->Retrieve(asset));
+    EXPECT_EQ(Trace(), "copied");
+
+    EXPECT_FALSE(pool->Unregister(Content<CountedAsset>("@states/Unseen")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Not Initialized"));
+}
+
+TEST_F(PoolTest, APoolThatNoContextInstalledSaysOnceThatItsCopiesGoUninjected) {
+    const auto pool =
+        LoadObject(R"({"name": "Loose", "components": [{"type": "GeneralScriptableObjectPool"}]})")
+            ->GetComponent<IScriptableObjectPool>();
+    const auto asset = Content<ActorState>("@states/P");
+    pool->Register(asset, 2);
+    pool->Retrieve(asset);
+    pool->Retrieve(asset);
+    pool->Retrieve(asset);
+    std::vector<std::string> where;
+    for (const LogLine& line : log.lines) {
+        if (line.level == LogLevel::Error) where.push_back(line.where);
+    }
+    EXPECT_THAT(where, ElementsAre("Loose/GeneralScriptableObjectPool"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("copies it makes are not injected")));
 }
 
 TEST_F(PoolTest, APusherListsItsObjectOnceFromItsStartToItsDestruction) {
