@@ -4,6 +4,12 @@
 
 namespace QZ::Vorlund::Core {
 
+/// One sample of a usage value, with the time since the one before it.
+struct UsagePair {
+    float UsageValue;
+    float DeltaTime;
+};
+
 /// Averages a value over game time, from samples that are more than a second apart.
 class UsageCalculator {
 public:
@@ -14,10 +20,14 @@ public:
         const float interval = Time::Now() - _lastCalculationTime;
         if (interval <= 1) return;
         SetInitial();
-        _weightedSum += usageValue * interval;
+        _usageBuffer.push_back({usageValue, interval});
         _totalIntervalTime += interval;
         if (_totalIntervalTime <= AverageCalculateInterval) return;
-        _averageUsageCount = std::exchange(_weightedSum, 0) / std::exchange(_totalIntervalTime, 0);
+        _averageUsageCount = 0;
+        for (const UsagePair& pair : _usageBuffer)
+            _averageUsageCount += pair.UsageValue * pair.DeltaTime / _totalIntervalTime;
+        _usageBuffer.clear();
+        _totalIntervalTime = 0;
     }
 
     float AverageCalculateInterval = 15;
@@ -25,7 +35,8 @@ public:
 private:
     float _lastCalculationTime = 0;
     float _totalIntervalTime = 0;
-    float _weightedSum = 0;
+    /// Its room is kept, so that sampling allocates only until the first average.
+    std::vector<UsagePair> _usageBuffer;
     float _averageUsageCount = 0;
 };
 
