@@ -75,7 +75,7 @@ TEST_F(ActorTest, AMachineActorRecognisesItsPooledActiveAndInactiveStatesByTheir
         "_inactiveState": "@states/Resting", "_beginningState": "Immediate",
         "_activeState": "@states/Working", "_stoppingState": "Immediate"},
         {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Assets": "#self"}},
-        {"type": "GeneralScriptableObjectPool"})");
+        {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"})");
     actor->InitializeIfNot();
     actor->Begin();
     actor->Stop();
@@ -94,7 +94,7 @@ TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFi
         "_inactiveState": "#A", "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D",
         "_inactiveToBeginningTransition": "@states/Went", "_activeToStoppingTransition": "@states/Halted"},
         {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Assets": "#self", "@keys/Ear": "#self"}},
-        {"type": "GeneralScriptableObjectPool"}, {"type": "ActionKeyListener"})");
+        {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"}, {"type": "ActionKeyListener"})");
     const auto send = [&](const std::string& key) {
         actor->GetComponent<ActionKeyListener>()->Invoke(Content<ActionKey<>>("@keys/" + key));
         Step();

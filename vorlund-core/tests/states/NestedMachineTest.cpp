@@ -19,7 +19,7 @@ protected:
         LoadObject(R"({"name": "Hero", "components": [
             {"type": "SimplexActor", "_actorBlackboard": "#self", "_initializeState": "Empty",
              "_beginningState": "Empty", "_runningState": "Empty", "_stoppingState": "Empty"},
-            {"type": "GeneralScriptableObjectPool"},
+            {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"},
             {"type": "VariableBlackboard", "_dictionary": {"@keys/Inner": "#inner"}},
             {"type": "StateMachineComponent", "id": "inner", "_actorStateMachine": {
                 "InitialState": "#A", "Bindings": [{"FromState": "#A", "ToState": "#B"}]}}],

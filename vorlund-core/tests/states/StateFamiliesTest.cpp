@@ -38,7 +38,7 @@ protected:
         AddContent("states/test.json",
                    R"({"type": "CoolerAsset", "name": "Cooler", "_heatCVK": "@keys/Heat"})");
         LoadObject(R"({"name": "Hero", "components": [
-            {"type": "MonoActor", "_actorBlackboard": "#self"}, {"type": "GeneralScriptableObjectPool"},
+            {"type": "MonoActor", "_actorBlackboard": "#self"}, {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"},
             {"type": "VariableBlackboard", "_dictionary": {"@keys/Heat": 1}},
             {"type": "CoolerState", "_heatCVK": "@keys/Heat"}]})");
         machine.Initialize({}, Find<IScriptableObjectPool>("Hero"));
