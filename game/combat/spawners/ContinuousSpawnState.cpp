@@ -34,8 +34,8 @@ void ContinuousSpawnState::Tick() {
         _spawnEvaluateWaitTimer.Reset();
     }
     if (_spawnWaitTimer.IsFinished()) {
-        _spawnWaitTimer.Reset();
         Spawn();
+        _spawnWaitTimer.Reset();
     }
 }
 

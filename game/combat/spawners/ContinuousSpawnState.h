@@ -8,7 +8,8 @@
 namespace QZ::Game {
 
 /// Keeps a group filled. At one period it works out how likely a spawn is from how full the group
-/// is; at another it lets each handler try. The group never grows past its hard limit by this.
+/// is; at another it lets each handler try. Once an evaluation finds the group at its hard limit,
+/// nobody spawns until it has room again.
 class ContinuousSpawnState : public MonoStateComponent {
 public:
     static void Describe(TypeBuilder<ContinuousSpawnState> type);

@@ -47,6 +47,22 @@ TEST_F(FixturesTest, ASpawnCycleAsksEveryHandlerOnTheLastChanceEvenIfTheGroupFil
     EXPECT_EQ(VariableOf("Near", "SpawnProbability")->Value(), 0);
 }
 
+TEST_F(FixturesTest, ASpawnCycleThatAHandlerBreaksOffComesAgainAtTheNextFrame) {
+    AddKeys("IGameObjectPoolKeeperCVK", R"("Elsewhere")");
+    LoadStreet(
+        R"({"name": "Near", "extends": "@templates/Spawner", "position": [0, 0, 20], "rotation": [0, 180, 0], "overrides": {
+            "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 0.05, "HardLimitActor": 10},
+            "#spawning": {"+_spawnHandlers": ["#broken"], "_probabilityCurve": [[0, 1], [1, 1]]}},
+        "components": [{"type": "ActorSpawner", "id": "broken", "_prefab": "@templates/Walker",
+            "_poolModelCVK": "@test/Elsewhere", "_spawnProbabilityCVK": "@keys/SpawnProbability"}]})");
+    const Ref<ActorGroup> group = VariableOf<Ref<ActorGroup>>("Near", "SpawnGroup")->Value();
+    ASSERT_TRUE(RunUntil([&] { return group->Count() > 0; }));
+    EXPECT_EQ(group->Count(), 1);
+    Step();
+    EXPECT_EQ(group->Count(), 2) << "the cycle never ended, so its wait never started over";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Key = Elsewhere")));
+}
+
 TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {
     LoadStreet(R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
         {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Pool": {"import": true}}},
