@@ -37,36 +37,45 @@ void Attacker::OnEnter() {
            &Attacker::OnAttackStart);
     Listen(_animationPlayer, _animationPlayer->EventDictionary().At(_attackEnd),
            &Attacker::OnAttackEnd);
-    const Ref<TriggerDetectorList> zone = Bind(_detectorListCVK)->Value();
+    _detectorList = Bind(_detectorListCVK);
     _damageableFactionContainer = Bind(_damageableTagContainerCVK);
-    WatchDetectorList(zone, &Attacker::Record, &Attacker::OnUniqueEnter, &Attacker::OnUniqueExit,
-                      false);
+    // Those who stand in the zone already are recorded before the window opens.
+    for (const Ref<GameObject>& detected : std::vector(_detectorList->Value()->DetectedObjects()))
+        OnUniqueEnter(detected);
+}
+
+void Attacker::OnExit() {
+    if (_isDetecting) OnAttackEnd();
+}
+
+void Attacker::OnAttackStart() {
+    const Ref<TriggerDetectorList> zone = _detectorList->Value();
+    _window.Add(zone, zone->onUniqueEnter, {this, &Attacker::OnUniqueEnter});
+    _window.Add(zone, zone->onUniqueExit, {this, &Attacker::OnUniqueExit});
+    _isDetecting = true;
 }
 
 void Attacker::OnAttackEnd() {
     _detectedActors.Clear();
+    _window.Clear();
     _isDetecting = false;
 }
 
 void Attacker::OnUniqueEnter(const Ref<GameObject>& entered) {
-    if (_isDetecting) Record(entered);
+    const Ref<IActor> actor = entered->GetComponent<IActor>();
+    if (!actor || _detectedActors.Contains(actor)) return;
+    const Var<std::string> faction = _factionCVK->Get(actor->GetVariableBlackboard());
+    if (faction && _damageableFactionContainer->Value()->Tags().Contains(faction->Value()))
+        _detectedActors.Add(actor);
 }
 
 void Attacker::OnUniqueExit(const Ref<GameObject>& entered) {
     // One that leaves is forgotten even when its faction has changed since it came: kept, it would
     // be struck again each time it left within the window, though its faction is safe now.
-    const Ref<IActor> actor = _isDetecting ? entered->GetComponent<IActor>() : nullptr;
+    const Ref<IActor> actor = entered->GetComponent<IActor>();
     if (!actor || !_detectedActors.Remove(actor) || !actor->GetVariableBlackboard()) return;
     if (Var<float> damaged; _damagedCVK->TryGet(actor->GetVariableBlackboard(), damaged))
         damaged->SetValue(damaged->Value() - _damage);
-}
-
-void Attacker::Record(const Ref<GameObject>& entered) {
-    const Ref<IActor> actor = entered->GetComponent<IActor>();
-    const Var<std::string> faction =
-        actor ? _factionCVK->Get(actor->GetVariableBlackboard()) : nullptr;
-    if (faction && _damageableFactionContainer->Value()->Tags().Contains(faction->Value()))
-        _detectedActors.Add(actor);
 }
 
 }  // namespace QZ::Game

@@ -2,7 +2,6 @@
 
 // States inside a move, which follow its animation. The player state must be entered before them.
 #include "game/characters/animation/GenericAnimationPlayerState.h"
-#include "game/combat/DetectorListState.h"
 #include "vorlund-core/actors/objects/TagContainer.h"
 #include "vorlund-core/sensing/TriggerDetectorList.h"
 
@@ -24,18 +23,17 @@ private:
 
 /// A hit window between two animation events. An actor of a damageable faction is hurt when it
 /// leaves the zone during the window, so the zone must sweep past it.
-class TriggerDetectorListAnimationAttackerMockState : public DetectorListState {
+class TriggerDetectorListAnimationAttackerMockState : public MonoStateComponent {
 public:
     static void Describe(TypeBuilder<TriggerDetectorListAnimationAttackerMockState> type);
 
 private:
     void OnEnter() override;
-    void OnExit() override { OnAttackEnd(); }
-    void OnAttackStart() { _isDetecting = true; }
+    void OnExit() override;
+    void OnAttackStart();
     void OnAttackEnd();
     void OnUniqueEnter(const Ref<GameObject>& entered);
     void OnUniqueExit(const Ref<GameObject>& entered);
-    void Record(const Ref<GameObject>& entered);
 
     Ref<TriggerDetectorListCVK> _detectorListCVK;
     Ref<TagContainerCVK> _damageableTagContainerCVK;
@@ -46,9 +44,12 @@ private:
     Ref<floatCVK> _damagedCVK;
     float _damage = 0;
 
+    Var<Ref<TriggerDetectorList>> _detectorList;
     Var<Ref<TagContainer>> _damageableFactionContainer;
     OrderedSet<Ref<IActor>> _detectedActors;
     bool _isDetecting = false;
+    /// The zone is heard only while the window is open.
+    Subscriptions _window;
 };
 
 }  // namespace QZ::Game

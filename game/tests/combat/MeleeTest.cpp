@@ -83,6 +83,23 @@ TEST_F(MeleeTest, AWalkerComesUpAndLandsThreeBlowsEachInItsWindowThenRests) {
     EXPECT_EQ(moves[4], moves[0]);
 }
 
+TEST_F(MeleeTest, AMoveHearsItsHitZoneOnlyWhileItsWindowIsOpen) {
+    Meet();
+    const auto zone = VariableOf<Ref<TriggerDetectorList>>("Foe", "HitZone")->Value();
+    const auto heard = [&] {
+        return std::pair(zone->onUniqueEnter.Count(), zone->onUniqueExit.Count());
+    };
+    const auto idle = heard();
+    ASSERT_TRUE(RunUntilMoves(1));
+    Step();
+    EXPECT_EQ(heard(), idle) << "it is only winding up";
+    ASSERT_TRUE(RunUntil([&] { return heard() != idle; }));
+    EXPECT_EQ(heard(), std::pair(idle.first + 1, idle.second + 1));
+    ASSERT_TRUE(RunUntil([&] { return heard() == idle; }));
+    EXPECT_EQ(health->Value(), 92);
+    EXPECT_EQ(moves.size(), 1u) << "the window closes before its move ends";
+}
+
 TEST_F(MeleeTest, ABlowMissesAHeroWhoHasGoneAndEndsTheAttack) {
     Meet();
     ASSERT_TRUE(RunUntilMoves(1));
