@@ -27,11 +27,7 @@ void AutoShootProjectileState::OnEnter() {
     if (const Ref<IActor> owner = GetActor()->OwnerActor())
         _canTrackCVK->Get(owner->GetVariableBlackboard())->SetValue(false);
     RestartWait();
-    StaticUpdater::onUpdate().Add(this, &AutoShootProjectileState::Tick);
-}
-
-void AutoShootProjectileState::OnExit() {
-    StaticUpdater::onUpdate().Remove(this, &AutoShootProjectileState::Tick);
+    Listen(StaticUpdater::Instance(), StaticUpdater::onUpdate(), &AutoShootProjectileState::Tick);
 }
 
 void AutoShootProjectileState::Tick() {
@@ -39,13 +35,18 @@ void AutoShootProjectileState::Tick() {
     if (mayShoot && TickWait()) Shoot();
 }
 
+// Every attempt, made or failed, starts the wait over; only a shot reads its length anew.
 void AutoShootProjectileState::Shoot() {
     if (_canShoot && _useAsTrigger) _canShoot->SetValue(false);
-    if (!HasAmmo()) return Log::Info("Insufficient Ammo", this);
-    if (!Launch()) return;
-    if (!_launchClips.empty())
-        AudioExtension::SafePlayOneShot(_audioSource, KListExtension::GetRandom(_launchClips), 1);
-    RestartWait();
+    if (!HasAmmo()) {
+        Log::Info("Insufficient Ammo", this);
+    } else if (Launch()) {
+        if (!_launchClips.empty())
+            AudioExtension::SafePlayOneShot(_audioSource, KListExtension::GetRandom(_launchClips),
+                                            1);
+        return RestartWait();
+    }
+    ResetWait();
 }
 
 void AutoShootProjectileState::Load(const Ref<IActor>& projectile) {

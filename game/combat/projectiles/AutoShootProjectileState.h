@@ -23,7 +23,6 @@ public:
 
 private:
     void OnEnter() override;
-    void OnExit() override;
     void Tick();
     void Load(const Ref<IActor>& projectile) override;
     Ref<IActor> OwnerFor(const Ref<IActor>& /*projectile*/) override { return GetActor(); }

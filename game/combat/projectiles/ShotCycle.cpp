@@ -28,9 +28,7 @@ void ShotCycle::RestartWait() {
 
 bool ShotCycle::TickWait() {
     _timer.Tick();
-    if (!_timer.IsFinished()) return false;
-    _timer.Reset();
-    return true;
+    return _timer.IsFinished();
 }
 
 bool ShotCycle::Launch() {

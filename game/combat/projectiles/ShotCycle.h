@@ -20,7 +20,7 @@ protected:
     void BindShots(const Ref<IVariableBlackboard>& blackboard);
     /// Starts a wait, as long as its variable says now.
     void RestartWait();
-    /// True at the end of a wait, which then starts over.
+    /// True once the wait has passed. The attempt that follows starts the next one.
     bool TickWait();
     /// Starts the present wait over, as long as it was.
     void ResetWait() { _timer.Reset(); }

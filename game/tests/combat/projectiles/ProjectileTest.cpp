@@ -1,4 +1,5 @@
 #include "game/combat/explosions/ExplosionStates.h"
+#include "game/combat/projectiles/AutoShootProjectileState.h"
 #include "game/combat/projectiles/LauncherComponents.h"
 #include "game/combat/projectiles/ProjectileStates.h"
 #include "game/combat/projectiles/SimpleProjectileActor.h"
@@ -83,6 +84,24 @@ TEST_F(ProjectileTest, TheFiringFlagPausesTheWaitAndAsATriggerGivesOneShot) {
     RunFor(0.25f);
     EXPECT_EQ(Charge("Launcher")->Value(), 99);
     RunFor(2);
+    EXPECT_EQ(Charge("Launcher")->Value(), 99);
+}
+
+TEST_F(ProjectileTest, AnAttemptOnCommandThatGetsNoCopyStillStartsTheWaitOver) {
+    Load(Launcher(""));
+    Start("Launcher");
+    RunFor(0.3f);
+    const auto pool = VariableOf<Ref<IGameObjectPoolKeeper>>("Launcher", "Pool");
+    const Ref<IGameObjectPoolKeeper> keeper = pool->Value();
+    pool->SetValue(Find("Launcher")->AddComponent<PointerModelGameObjectPool>());
+    Find<AutoShootProjectileState>("Launcher")->Shoot();
+    pool->SetValue(keeper);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Pool doesn't exist for,")));
+
+    RunFor(0.4f);
+    EXPECT_EQ(InUse("@templates/Bolt"), 0);
+    RunFor(0.15f);
+    EXPECT_EQ(InUse("@templates/Bolt"), 1);
     EXPECT_EQ(Charge("Launcher")->Value(), 99);
 }
 
