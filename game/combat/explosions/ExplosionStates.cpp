@@ -25,11 +25,10 @@ void ExplosionRadiusMoveState::OnEnter() {
     _collider->SetEnabled(true);
     _radius = Bind(_radiusCVK);
     _explosionTimer.Reset();
-    StaticUpdater::onUpdate().Add(this, &ExplosionRadiusMoveState::Grow);
+    Listen(StaticUpdater::Instance(), StaticUpdater::onUpdate(), &ExplosionRadiusMoveState::Grow);
 }
 
 void ExplosionRadiusMoveState::OnExit() {
-    StaticUpdater::onUpdate().Remove(this, &ExplosionRadiusMoveState::Grow);
     _collider->SetEnabled(false);
 }
 
@@ -51,11 +50,11 @@ void ExplosionStoppingState::Describe(TypeBuilder<ExplosionStoppingState> type) 
 }
 
 void ExplosionStoppingState::OnEnter() {
-    StaticUpdater::onUpdate().Add(this, &ExplosionStoppingState::WatchParticles);
+    Listen(StaticUpdater::Instance(), StaticUpdater::onUpdate(),
+           &ExplosionStoppingState::WatchParticles);
 }
 
 void ExplosionStoppingState::OnExit() {
-    StaticUpdater::onUpdate().Remove(this, &ExplosionStoppingState::WatchParticles);
     _memberBehaviour->ReturnPool();
 }
 
