@@ -22,23 +22,24 @@ void LaserDamageAwareNotifier::Describe(TypeBuilder<LaserDamageAwareNotifier> ty
 
 void LaserDamageAwareNotifier::OnStart(const Ref<Transform>& target) {
     const auto tags = target->GetComponent<TagContainer>();
-    if (!tags) return OnStop();
+    if (!tags) return Release();
     _tagContainer = tags;
     _raycastHit = _raycastHitCVK->Get(_selfBlackboard);
     const Ref<IActor> actor = VActorExtension::GetActor(target->GetGameObject());
     if (!actor || actor == _current) return;
-    OnStop();
+    // A start without a stop since the last one: the last target hears the end first.
+    if (_current) Release();
     _current = actor;
     Write(_sourceActorCVK, _sourceActorCVK->Get(_selfBlackboard)->Value());
     TrySetHitAwarenessFlag(true);
 }
 
-void LaserDamageAwareNotifier::OnStop() {
+void LaserDamageAwareNotifier::Release() {
     // When only the part that was hit has been destroyed, its actor must still hear of the end.
     if (!_tagContainer && _setsHitAwareness) Write(_isBeingHitCVK, false);
     TrySetHitAwarenessFlag(false);
     Write(_sourceActorCVK, nullptr);
-    LaserTargetListener::OnStop();
+    LaserTargetListener::Release();
 }
 
 void LaserDamageAwareNotifier::EachFrame() {

@@ -18,7 +18,7 @@ public:
 
 private:
     void OnStart(const Ref<Transform>& target) override;
-    void OnStop() override;
+    void Release() override;
     void EachFrame() override;
     void TrySetHitAwarenessFlag(bool isHit);
     void TrySetHitAwarenessPoint();

@@ -21,8 +21,8 @@ void LaserEffectsHandling::Describe(TypeBuilder<LaserEffectsHandling> type) {
         .Field("_drainTag", &Self::_drainTag);
 }
 
-void LaserEffectsHandling::OnStop() {
-    LaserTargetListener::OnStop();
+void LaserEffectsHandling::Release() {
+    LaserTargetListener::Release();
     _currentTag.clear();
 }
 

@@ -11,7 +11,7 @@ public:
     static void Describe(TypeBuilder<LaserEffectsHandling> type);
 
 private:
-    void OnStop() override;
+    void Release() override;
     void EachFrame() override;
     /// Makes the tag current, if the target has it and it is not current yet.
     bool SwitchesTo(const std::string& tag);

@@ -20,14 +20,14 @@ void LaserTargetListener::OnStart(const Ref<Transform>& target) {
     _tagContainer = target->GetComponent<TagContainer>();
     if (!_tagContainer) {
         Log::Info("No container", target);
-        return OnStop();
+        return Release();
     }
     const Ref<IActor> actor = VActorExtension::GetActor(target->GetGameObject());
     if (actor && actor->IsRunning()) _current = actor;
 }
 
 bool LaserTargetListener::HasTarget() {
-    if (_current && !(_tagContainer && _current->GetVariableBlackboard())) OnStop();
+    if (_current && !(_tagContainer && _current->GetVariableBlackboard())) Release();
     return static_cast<bool>(_current);
 }
 

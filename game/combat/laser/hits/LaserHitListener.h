@@ -27,7 +27,9 @@ class LaserTargetListener : public LaserHitListener {
 protected:
     /// Makes the target's actor current if it is running. An object without tags ends the hit.
     void OnStart(const Ref<Transform>& target) override;
-    void OnStop() override { _current = nullptr; }
+    void OnStop() final { Release(); }
+    /// Forgets the target, and undoes whatever this listener did to it.
+    virtual void Release() { _current = nullptr; }
 
     /// A target that has been destroyed, or has lost its tags, is released here.
     bool HasTarget();
