@@ -178,6 +178,19 @@ TEST_F(ContainerTest, GenericStatesWatchAGroupAndAThresholdAndShareVariables) {
     EXPECT_FALSE(actor->IsRunning());
 }
 
+TEST_F(ContainerTest, APlayersStoppingStateStopsItsActorAtOnceAndKeepsItOutOfItsPool) {
+    AddContent("templates/subject.json", R"({"name": "Subject", "extends": "@templates/Thing",
+        "overrides": {"#actor": {"_activeState": "#A", "_stoppingState": {"type": "StoppingPlayerState"}}}})");
+    for (int round = 0; round < 2; ++round) {
+        Begin();
+        EXPECT_EQ(Trace(), "+A");
+        actor->Stop();
+        EXPECT_EQ(Trace(), "-A");
+        EXPECT_FALSE(actor->IsRunning());
+        EXPECT_TRUE(actor->GetGameObject()->ActiveSelf());
+    }
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
