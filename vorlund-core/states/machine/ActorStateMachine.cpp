@@ -6,15 +6,16 @@ namespace QZ::Vorlund::Core {
 namespace {
 
 /// More switches than this within one call are taken for an endless chain.
-constexpr int LongestChain = 64;
+constexpr std::uint8_t LongestChain = 64;
 
 }  // namespace
 
 void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& initialActorState) {
     if (!_isInitialized)
         return Log::Error("You have to initialize this state machine first!", actor);
-    // A start from inside the first entry would enter a second state beside the first.
-    if (IsSwitching())
+    // Also while the first state is being entered: a start then would enter a second state beside
+    // the first.
+    if (_phase != Phase::Stopped)
         return Log::Error(
             "State machine is already running. You have to Finish it in order to start it again.",
             actor);
@@ -29,14 +30,15 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
     MakeCurrent(first);
     if (actor->CanDebug())
         Log::Info(actor->Name() + " Will be starting with initial state " + TextOf(first));
-    {
-        // The machine counts as running only once its first state has been entered and announced:
-        // until then it refuses to be finished, though that state may still move it on.
-        const ScopedValue starting(_isStarting, true);
-        EnterCurrent();
+    // The machine counts as running only once its first state has been entered and announced:
+    // until then it refuses to be finished, though that state may still move it on.
+    _phase = Phase::Entering;
+    EnterCurrent();
+    if (_phase == Phase::Entering)
         Guarded(_actor.Target(), [&] { onStateTransition.Raise({}, _currentState, {}); });
-    }
-    _isRunning = true;
+    // Only the tail of an endless chain that began in that entry can have finished the machine.
+    if (_phase != Phase::Entering) return;
+    _phase = Phase::Running;
     EvaluateTransitions();
     if (actor && actor->CanDebug()) Log::Info(actor->Name() + " state machine started...");
 }
@@ -44,31 +46,38 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
 void ActorStateMachine::Finish() {
     if (!_isInitialized)
         return Log::Error("You have to initialize this state machine first!", _actor);
-    if (!_isRunning)
+    if (_phase == Phase::Stopped || _phase == Phase::Entering)
         return Log::Error(
             "State machine is already NOT running. You have to Start it in order to finish it.",
             _actor);
     // Between two states, finishing now would leave the next state to be entered in a machine that
     // has stopped; the machine finishes just after that entry instead, as a switch would wait.
-    _finishRequested = _isBetweenStates;
-    if (_finishRequested) return;
+    if (_phase == Phase::Leaving) {
+        _finishAfterEntry = true;
+        return;
+    }
     const bool debug = _actor && _actor->CanDebug();
     if (debug)
         Log::Info(_actor->Name() + " ending state machine with state " + TextOf(_currentState));
     {
-        const ScopedValue between(_isBetweenStates, true);
+        const ScopedValue leaving(_phase, Phase::Leaving);
         if (_currentState) _currentState->CheckoutExit();
+        StopEvaluating(_currentStateTransitions);
+        StopEvaluating(_anyStateTransitions);
+        ReturnInstance(_currentState);
     }
-    StopEvaluating(_currentStateTransitions);
-    StopEvaluating(_anyStateTransitions);
-    ReturnInstance(std::exchange(_currentState, {}));
-    _requestedState = {};
-    _isRunning = _finishRequested = false;
+    _currentExits->callbacks = std::exchange(_currentCallbacks, {});
+    _currentExits = nullptr;
+    _currentState = _currentAsNamed = {};
+    _stateAfterEntry = {};
+    _finishAfterEntry = false;
+    _phase = Phase::Stopped;
     if (debug) Log::Info(_actor->Name() + " state machine finished...");
 }
 
-void ActorStateMachine::Switch(StateRef target, Ref<IActorStateTransition> transition) {
-    if (!IsSwitching())
+void ActorStateMachine::Switch(const StateRef& target,
+                               const Ref<IActorStateTransition>& transition) {
+    if (_phase == Phase::Stopped)
         return Log::Error("The state machine is not running, so it cannot enter " + TextOf(target),
                           _actor);
     if (!target)
@@ -77,21 +86,31 @@ void ActorStateMachine::Switch(StateRef target, Ref<IActorStateTransition> trans
     // at once. But then the state being left would be exited twice, its copy returned twice, and
     // the state entered for the request left running behind the one this switch enters; so the
     // request waits until that entry is done.
-    if (_isBetweenStates) {
-        _requestedState = target;
+    if (_phase == Phase::Leaving) {
+        _stateAfterEntry = target;
         return;
     }
-    if (_depth == 0) _hasReportedCutOff = std::exchange(_isCutOff, false);
-    if (_isCutOff || _depth == LongestChain) return CutOff(target);
+    if (_phase == Phase::CutOff) return;
+    if (_chainDepth > 0) return Step(target, transition);
+    // This switch begins a chain, which ends when it returns.
+    const Phase before = _phase;
+    Step(target, transition);
+    _wasCutOff = _phase == Phase::CutOff;
+    if (_wasCutOff) _phase = before;
+}
 
-    const ScopedValue deeper(_depth, _depth + 1);
+/// One switch of a chain, and those that follow from it.
+void ActorStateMachine::Step(const StateRef& target, const Ref<IActorStateTransition>& transition) {
+    if (_chainDepth == LongestChain) return CutOff(target);
+    const ScopedValue deeper(_chainDepth, static_cast<std::uint8_t>(_chainDepth + 1));
     MakeCurrent(Leave(target, transition));
-    const StateRef requested = std::exchange(_requestedState, {});
-    const bool finishing = std::exchange(_finishRequested, false);
+    const StateRef next = std::exchange(_stateAfterEntry, {});
+    const bool finish = std::exchange(_finishAfterEntry, false);
     EnterCurrent();
-    if (!IsSwitching()) return;
-    if (finishing) return Finish();
-    if (requested) return SetState(requested);
+    // A finish asked for while the first state is still being entered is refused there.
+    if (finish && _phase != Phase::Stopped) Finish();
+    if (_phase == Phase::Stopped) return;
+    if (next) return SetState(next);
     EvaluateTransitions();
 }
 
@@ -103,7 +122,7 @@ StateRef ActorStateMachine::Leave(const StateRef& target,
                   " - " + TextOf(target));
         Log::Info(_actor->Name() + " exiting it's current state " + TextOf(_currentState));
     }
-    const ScopedValue between(_isBetweenStates, true);
+    const ScopedValue leaving(_phase, Phase::Leaving);
     const StateRef old = _currentState;
     const StateRef next = TakeInstance(_scriptableObjectPool, target);
     if (old) old->CheckoutExit();
@@ -118,10 +137,11 @@ StateRef ActorStateMachine::Leave(const StateRef& target,
 }
 
 void ActorStateMachine::MakeCurrent(const StateRef& instance) {
+    if (_currentExits) _currentExits->callbacks = std::exchange(_currentCallbacks, {});
     _currentState = instance;
     _currentAsNamed = instance->RealReference();
     _currentExits = &ExitsOf(_currentAsNamed);
-    _currentCallbacks = _currentExits->callbacks;
+    _currentCallbacks = std::exchange(_currentExits->callbacks, {});
     StartEvaluating(*_currentExits, instance, _currentStateTransitions);
 }
 
@@ -132,8 +152,8 @@ void ActorStateMachine::EnterCurrent() {
 
 /// Says so once, and again only after a chain of switches has come to rest by itself.
 void ActorStateMachine::CutOff(const StateRef& target) {
-    _isCutOff = true;
-    if (std::exchange(_hasReportedCutOff, true)) return;
+    _phase = Phase::CutOff;
+    if (_wasCutOff) return;
     Log::Error(fmt::format("{} switches states without end, and was stopped between {} and {}",
                            _actor->Name(), TextOf(_currentState), TextOf(target)),
                _actor);

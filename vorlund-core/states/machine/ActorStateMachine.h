@@ -8,6 +8,22 @@ namespace QZ::Vorlund::Core {
 
 /// Runs one state at a time for an actor. It has no clock: its owner asks it to evaluate. States
 /// are given as content names them, while `CurrentState` and the event carry the running instances.
+///
+/// What each call does in each phase:
+///
+/// | phase    | `Start`         | `SetState`, a transition | `Finish`                 |
+/// `EvaluateTransitions` |
+/// |----------|-----------------|--------------------------|--------------------------|-----------------------|
+/// | stopped  | enters the first state | refused           | refused                  | nothing |
+/// | entering | refused         | switches                 | refused                  | evaluates |
+/// | running  | refused         | switches                 | finishes                 | evaluates |
+/// | leaving  | refused         | waits for the next entry | waits for the next entry | nothing |
+/// | cut off  | refused         | refused, in silence      | finishes                 | evaluates |
+///
+/// Entering is the start's first entry and its announcement: the machine counts as running only
+/// after them. Leaving runs from the old state's exit to the return of its copies, the
+/// announcement of the switch between. Cut off is the rest of a chain of switches that went on
+/// without end; it ends when the call that began the chain returns.
 class ActorStateMachine {
 public:
     using Trigger = Ref<TriggerActorStateTransition>;
@@ -17,7 +33,7 @@ public:
     ActorStateMachine& operator=(const ActorStateMachine&) = delete;
 
     bool IsInitialized() const { return _isInitialized; }
-    bool IsRunning() const { return _isRunning; }
+    bool IsRunning() const { return _phase != Phase::Stopped && _phase != Phase::Entering; }
     const StateRef& CurrentState() const { return _currentState; }
 
     /// Adds to the bindings that it has.
@@ -40,8 +56,6 @@ public:
         __builtin_prefetch(_currentState.Identity());
         for (const Callback& callback : _currentCallbacks) __builtin_prefetch(&callback);
     }
-    /// A `SetState` or a `Finish` that comes between one state's exit and the next one's entry
-    /// is carried out just after that entry.
     void SetState(const StateRef& state) { Switch(state, {}); }
     void Finish();
 
@@ -58,6 +72,8 @@ public:
     Event<StateRef, StateRef, Ref<IActorStateTransition>> onStateTransition;
 
 private:
+    enum class Phase : std::uint8_t { Stopped, Entering, Running, Leaving, CutOff };
+
     /// The conditions are asked in every frame, so they lie side by side, one to a cache line.
     struct alignas(64) Callback {
         Delegate<bool()> condition;
@@ -65,25 +81,26 @@ private:
     };
     using Callbacks = std::vector<Callback>;
     using CallbackSpan = std::span<const Callback>;
-    /// The ways out of one state, or out of any.
+    /// The ways out of one state, or out of any. While the state is current, its callbacks are
+    /// lent to the machine, which keeps them beside what else a frame reads.
     struct Exits {
         Callbacks callbacks;
         std::vector<ActorStateBinding> bindings;
     };
 
     Exits& ExitsOf(const StateRef& state);
+    /// Wherever they are kept at the moment.
+    Callbacks& CallbacksOf(const StateRef& fromState);
     /// `list` gives the callbacks as they stand, since a condition may change them.
     template <class List>
     bool TakeCallback(List list);
     bool Take(CallbackSpan callbacks, const CallbackTransitionInfo* asked);
-    void NoteCallbacksOf(const Exits& exits);
     void EvaluateAssets();
     bool Fires(const Ref<ActorStateTransition>& copy) const;
     Trigger RunningCopyOf(const Trigger& trigger) const;
 
-    /// Running, or entering the first state.
-    bool IsSwitching() const { return _isRunning || _isStarting; }
-    void Switch(StateRef target, Ref<IActorStateTransition> transition);
+    void Switch(const StateRef& target, const Ref<IActorStateTransition>& transition);
+    void Step(const StateRef& target, const Ref<IActorStateTransition>& transition);
     StateRef Leave(const StateRef& target, const Ref<IActorStateTransition>& transition);
     void MakeCurrent(const StateRef& instance);
     void EnterCurrent();
@@ -91,29 +108,30 @@ private:
     void StartEvaluating(const Exits& exits, const StateRef& from,
                          std::vector<TransitionInfo>& entries);
     void StopEvaluating(std::vector<TransitionInfo>& entries);
-    void NoteAssetTransitions();
 
-    // What a frame without a switch reads comes first, and fits in one cache line.
+    // What a frame without a switch reads comes first, and fits in one cache line. The machine's
+    // size counts too: 16 bytes more moved an actor's allocations and doubled a crowd's frame.
     StateRef _currentState;
-    /// Those of `_currentExits`, kept here so that a frame need not read the exits.
-    CallbackSpan _currentCallbacks;
+    /// The current state's, lent by `_currentExits` until the state is left.
+    Callbacks _currentCallbacks;
     Exits* _currentExits = nullptr;
     bool _hasAnyStateCallbacks = false;
-    /// Some transition asset is being evaluated, in this state or in any.
+    /// Whether either list of transition entries below holds any, so that a frame need not read
+    /// the lists.
     bool _hasAssetTransitions = false;
+    Phase _phase = Phase::Stopped;
     bool _isInitialized = false;
-    bool _isRunning = false;
-    bool _isStarting = false;
-    bool _isBetweenStates = false;
-    bool _isCutOff = false;
-    bool _hasReportedCutOff = false;
-    bool _finishRequested = false;
-    int _depth = 0;
+    /// Whether the last chain was cut off, so that one met again in every frame is told of once.
+    bool _wasCutOff = false;
+    /// Asked for while leaving a state, and done just after the next entry: the finish goes first.
+    bool _finishAfterEntry = false;
+    /// How deeply the switches under way are nested: a chain longer than a bound has no end.
+    std::uint8_t _chainDepth = 0;
     std::vector<TransitionInfo> _anyStateTransitions, _currentStateTransitions;
     Exits _anyState;
 
     StateRef _currentAsNamed;
-    StateRef _requestedState;
+    StateRef _stateAfterEntry;
     Ref<IMainBehaviour> _actor;
     Ref<IScriptableObjectPool> _scriptableObjectPool;
     OrderedMap<StateRef, Shared<Exits>> _exits;

@@ -21,38 +21,27 @@ void ActorStateMachine::AddFinishTransition(const StateRef& fromState, const Sta
 }
 
 void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
-    Exits& exits = ExitsOf(transitionInfo.fromState);
-    exits.callbacks.push_back(
-        {transitionInfo.Callback, MakeShared<CallbackTransitionInfo>(transitionInfo)});
-    NoteCallbacksOf(exits);
+    CallbacksOf(transitionInfo.fromState)
+        .push_back({transitionInfo.Callback, MakeShared<CallbackTransitionInfo>(transitionInfo)});
+    _hasAnyStateCallbacks = !_anyState.callbacks.empty();
 }
 
 void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& transitionInfo) {
-    Exits& exits = ExitsOf(transitionInfo.fromState);
+    Callbacks& callbacks = CallbacksOf(transitionInfo.fromState);
     const auto found = std::ranges::find_if(
-        exits.callbacks, [&](const auto& each) { return *each.info == transitionInfo; });
-    if (found == exits.callbacks.end()) return;
-    exits.callbacks.erase(found);
-    NoteCallbacksOf(exits);
-}
-
-void ActorStateMachine::NoteCallbacksOf(const Exits& exits) {
-    if (&exits == _currentExits) _currentCallbacks = exits.callbacks;
-    if (&exits == &_anyState) _hasAnyStateCallbacks = !exits.callbacks.empty();
-}
-
-void ActorStateMachine::NoteAssetTransitions() {
-    _hasAssetTransitions = !_anyStateTransitions.empty() || !_currentStateTransitions.empty();
+        callbacks, [&](const auto& each) { return *each.info == transitionInfo; });
+    if (found != callbacks.end()) callbacks.erase(found);
+    _hasAnyStateCallbacks = !_anyState.callbacks.empty();
 }
 
 void ActorStateMachine::EvaluateTransitions() {
-    if (!_currentState || _isBetweenStates) return;
+    if (_phase == Phase::Stopped || _phase == Phase::Leaving) return;
     if (_hasAnyStateCallbacks && TakeCallback([this] { return CallbackSpan(_anyState.callbacks); }))
         return;
     // Those of the state that was current when the evaluation began.
     const Exits* const exits = _currentExits;
     if (TakeCallback([this, exits] {
-            return exits == _currentExits ? _currentCallbacks : CallbackSpan(exits->callbacks);
+            return CallbackSpan(exits == _currentExits ? _currentCallbacks : exits->callbacks);
         }))
         return;
     if (_hasAssetTransitions) EvaluateAssets();
@@ -79,6 +68,11 @@ ActorStateMachine::Exits& ActorStateMachine::ExitsOf(const StateRef& state) {
     return *exits;
 }
 
+ActorStateMachine::Callbacks& ActorStateMachine::CallbacksOf(const StateRef& fromState) {
+    Exits& exits = ExitsOf(fromState);
+    return &exits == _currentExits ? _currentCallbacks : exits.callbacks;
+}
+
 template <class List>
 inline bool ActorStateMachine::TakeCallback(List list) {
     // By position, since a condition may change the list.
@@ -97,7 +91,7 @@ bool ActorStateMachine::Take(CallbackSpan callbacks, const CallbackTransitionInf
     // Held, since its action may remove it.
     const Shared<CallbackTransitionInfo> info = found->info;
     if (info->disallowReenter && info->toState == _currentAsNamed) return false;
-    if (IsSwitching()) Switch(info->toState, info);
+    if (_phase != Phase::Stopped) Switch(info->toState, info);
     return true;
 }
 
@@ -166,7 +160,7 @@ void ActorStateMachine::StopEvaluating(std::vector<TransitionInfo>& entries) {
         if (copy->OwnerPool()) copy->OwnerPool()->Return(copy);
     }
     entries.clear();
-    NoteAssetTransitions();
+    _hasAssetTransitions = !_anyStateTransitions.empty() || !_currentStateTransitions.empty();
 }
 
 }  // namespace QZ::Vorlund::Core

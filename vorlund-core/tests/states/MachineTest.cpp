@@ -103,6 +103,29 @@ TEST_F(MachineTest, ChoosesAmongItsWaysOutInAFixedOrder) {
     }
 }
 
+TEST_F(MachineTest, ACallbackAddedOrRemovedWhileItsStateIsCurrentCountsAtOnceAndStaysWithIt) {
+    bool leave = false;
+    const CallbackTransitionInfo toB{a, b, [&] { return leave; }};
+    Start(machine, {}, a);
+    machine.AddCallbackTransition({a, c, [] { return false; }});
+    machine.AddCallbackTransition(toB);
+    leave = true;
+    machine.EvaluateTransitions();
+    EXPECT_EQ(machine.CurrentState(), b);
+    machine.SetState(a);
+    EXPECT_EQ(machine.CurrentState(), b) << "the state took its callbacks with it when it left";
+    leave = false;
+    machine.SetState(a);
+    machine.RemoveCallbackTransition(toB);
+    leave = true;
+    machine.EvaluateTransitions();
+    EXPECT_EQ(machine.CurrentState(), a);
+    machine.Finish();
+    machine.AddCallbackTransition(toB);
+    machine.Start(Find<Actor>("Hero"), a);
+    EXPECT_EQ(machine.CurrentState(), b);
+}
+
 TEST_F(MachineTest, ATriggerFiresOnceAndOnlyWhileItsStateIsCurrent) {
     Start(machine, {Binding::When(a, b, trigger)}, a);
     machine.PrimeTrigger(trigger);
