@@ -14,7 +14,7 @@ void RunnableASM::Describe(TypeBuilder<RunnableASM> type) {
 void RunnableASM::Initialize(const Ref<IScriptableObjectPool>& pool) {
     if (_exportAtInitialize) ExportStateBindingsFromGraph();
     onInitializeWithData.Raise(_stateMachineData);
-    ActorStateMachine::Initialize(_stateMachineData.Bindings, pool);
+    _stateMachine.Initialize(_stateMachineData.Bindings, pool);
     // Nobody else knows the containers that only this machine's data names.
     InitializeSubState(pool, _stateMachineData.InitialState);
     for (const ActorStateBinding& binding : _stateMachineData.Bindings)

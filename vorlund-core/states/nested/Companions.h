@@ -44,7 +44,7 @@ inline void Release(std::vector<StateRef>& instances) {
 /// Starts a container's own machine while the container runs. A machine counts as running only
 /// after its first entry, so a container that exits during that entry cannot finish it then; it is
 /// finished here instead, and no state is left entered inside a container that has exited.
-void StartMachine(const StateBase& container, ActorStateMachine& machine, auto start) {
+void StartMachine(const StateBase& container, auto& machine, auto start) {
     if (!container.IsRunning()) return;
     start();
     if (!container.IsRunning() && machine.IsRunning()) machine.Finish();

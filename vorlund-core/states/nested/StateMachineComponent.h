@@ -13,7 +13,7 @@ class StateMachineComponent : public MonoStateComponent,
 public:
     static void Describe(TypeBuilder<StateMachineComponent> type);
 
-    ActorStateMachine& GetStateMachine() { return _actorStateMachine; }
+    ActorStateMachine& GetStateMachine() { return _actorStateMachine.GetStateMachine(); }
     void SetState(const StateRef& actorState) { _actorStateMachine.SetState(actorState); }
     bool IsInitialized() const override { return _actorStateMachine.IsInitialized(); }
     void Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) override;
