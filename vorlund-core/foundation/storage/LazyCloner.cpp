@@ -1,5 +1,7 @@
 #include "vorlund-core/foundation/storage/LazyCloner.h"
 
+#include "engine/reflect/CopyWalk.h"
+
 namespace QZ::Vorlund::Core {
 
 namespace {
@@ -13,44 +15,15 @@ bool IsPrimitive(TypeKind kind) {
     throw NullReferenceError("There is nothing to clone");
 }
 
-void Assign(Type type, void* to, const void* from) {
-    type.Info().value->assign(to, from);
-}
-
 /// Copies one value at a time, by the type that it has at run time. Each copy of a field is made
 /// afresh: two fields that share a value get a copy each.
-class Cloner {
+class Cloner final : public CopyWalk {
 public:
-    /// `to` holds a default value of `type`.
-    void CloneInto(Type type, void* to, const void* from) {
-        switch (type.Kind()) {
-            case TypeKind::Ref:  // An engine object is shared, never duplicated.
-                return Assign(type, to, from);
-            case TypeKind::Any:
-                return CloneAny(*static_cast<Any*>(to), *static_cast<const Any*>(from));
-            case TypeKind::Shared:
-                return CloneShared(type, *static_cast<SharedBase*>(to),
-                                   *static_cast<const SharedBase*>(from));
-            case TypeKind::List:
-            case TypeKind::Map:
-                return FillElements(type, to, from);
-            case TypeKind::Record:
-                if (type != TypeOf<Type>()) return CopyFields(type, to, from);
-                [[fallthrough]];
-            default:
-                return Assign(type, to, from);
-        }
-    }
-
     /// Over the fields of `type`, a class of both objects.
-    void CopyFields(Type type, void* to, const void* from) {
+    void CopyFields(Type type, void* to, const void* from) override {
         for (const FieldInfo& field : type.Fields()) {
-            if (IsPrimitive(field.type.Kind()) || field.type.Kind() == TypeKind::Ref) {
-                Assign(field.type, field.In(to), field.In(from));
-                continue;
-            }
             try {
-                CloneInto(field.type, field.In(to), field.In(from));
+                Copy(field.type, field.In(to), field.In(from));
             } catch (const std::exception&) {
                 // What went wrong deeper down is replaced by the field that it happened in.
                 throw std::runtime_error(std::string(field.name) + " could not be cloned!");
@@ -59,41 +32,44 @@ public:
     }
 
 private:
-    void CloneAny(Any& to, const Any& from) {
+    /// An engine object is shared, never duplicated.
+    void CopyRef(RefBase& to, const RefBase& from) override { to = from; }
+
+    void CopyAny(Any& to, const Any& from) override {
         if (from.IsNull()) ThrowMissing();
-        to = Any(from.GetType(), nullptr);
-        CloneInto(from.GetType(), to.Data(), from.Data());
+        CopyWalk::CopyAny(to, from);
     }
 
-    void CloneShared(Type type, SharedBase& to, const SharedBase& from) {
+    void CopyShared(Type type, SharedBase& to, const SharedBase& from) override {
         const SharedBlock* block = from.Block();
         if (!block) ThrowMissing();
         // One might expect a value that contains itself to be followed like any other, but the
         // copy would then never end; it is refused.
         if (std::ranges::count(_path, block))
             throw std::runtime_error(type.Name() + " contains itself");
-        const Type actual = RunTimeType(type, *block);
-        const bool exact = actual == type.Element();
-        const auto make = exact ? type.Info().makeShared : actual.Members().createShared;
-        if (!make) throw InvalidCastError("Cannot make a new " + actual.Name());
-        const SharedBase copy = make();
+        const Type held = RunTimeType(type, *block);
+        const SharedBase copy = MakeHeld(type, held);
+        if (!copy) throw InvalidCastError("Cannot make a new " + held.Name());
         _path.push_back(block);
-        CloneInto(actual, copy.Block()->value, block->value);
+        Copy(held, copy.Block()->value, block->value);
         _path.pop_back();
-        const std::ptrdiff_t view =
-            static_cast<const char*>(from.Address()) - static_cast<const char*>(block->value);
-        to = SharedBase(static_cast<char*>(copy.Block()->value) + view, copy.Block());
+        to = SameView(from, copy);
     }
 
     static Type RunTimeType(Type type, const SharedBlock& block) {
-        if (*block.type == *type.Element().Info().id) return type.Element();
-        const Type actual = Type::OfInstance(*block.type);
-        if (!actual) throw InvalidCastError(ShortTypeName(*block.type) + " is not registered");
-        return actual;
+        const Type held = HeldType(type, block);
+        if (!held) throw InvalidCastError(ShortTypeName(*block.type) + " is not registered");
+        return held;
     }
 
     /// The first element's type at run time decides for all: primitives and texts are taken over,
     /// anything else is copied. Keys are always the source's own.
+    void CopyItems(Type type, void* to, const void* from) override {
+        const ContainerOperations& items = *type.Info().container;
+        const bool takeOver = items.size(from) > 0 && TakesOver(type.Element(), items.at(from, 0));
+        FillItems(type, to, from, false, !takeOver);
+    }
+
     static bool TakesOver(Type element, const void* first) {
         switch (element.Kind()) {
             case TypeKind::Any: {
@@ -114,30 +90,6 @@ private:
         }
     }
 
-    void FillElements(Type type, void* to, const void* from) {
-        const ContainerOperations& items = *type.Info().container;
-        const Type element = type.Element();
-        items.clear(to);
-        const std::size_t count = items.size(from);
-        if (count == 0) return;
-        const bool takeOver = TakesOver(element, items.at(from, 0));
-        for (std::size_t i = 0; i < count; ++i) {
-            const void* item = items.at(from, i);
-            if (items.isSet) {
-                if (takeOver) {
-                    items.insert(to, item);
-                } else {
-                    Any copy(element, nullptr);
-                    CloneInto(element, copy.Data(), item);
-                    items.insert(to, copy.Data());
-                }
-                continue;
-            }
-            void* slot = items.insert(to, items.keyAt ? items.keyAt(from, i) : nullptr);
-            takeOver ? Assign(element, slot, item) : CloneInto(element, slot, item);
-        }
-    }
-
     std::vector<const SharedBlock*> _path;
 };
 
@@ -146,7 +98,7 @@ private:
 Any LazyCloner::CloneRecursively(const Any& value) {
     if (value.IsNull()) ThrowMissing();
     Any copy(value.GetType(), nullptr);
-    Cloner().CloneInto(value.GetType(), copy.Data(), value.Data());
+    Cloner().Copy(value.GetType(), copy.Data(), value.Data());
     return copy;
 }
 

@@ -71,6 +71,33 @@ TEST_F(StorageTest, ACloneIsDeepButSharesEngineObjects) {
                  std::runtime_error);
 }
 
+struct Twins : Component {
+    static void Describe(TypeBuilder<Twins> type) {
+        type.Base<Component>().Field("left", &Twins::left).Field("right", &Twins::right);
+    }
+
+    Shared<Link> left, right;
+};
+
+TEST_F(StorageTest, AnInstantiatedCopyKeepsWhatIsSharedSharedButACloneCopiesEachField) {
+    const auto original = CreateGameObject("Pair")->AddComponent<Twins>();
+    const auto post = CreateGameObject("Post", original->GetTransform());
+    original->left = original->right = MakeShared<Link>(Vector3(1), post);
+
+    const auto copy = Instantiate(original->GetGameObject())->GetComponent<Twins>();
+    EXPECT_NE(copy->left, original->left);
+    EXPECT_EQ(copy->left, copy->right);
+    EXPECT_NE(copy->left->object, post);
+    EXPECT_EQ(copy->left->object->GetTransform()->Parent(), copy->GetTransform());
+
+    const auto target = CreateGameObject("Other")->AddComponent<Twins>();
+    LazyCloner::CopyEngineObject(original, target, TypeOf<Twins>());
+    EXPECT_NE(target->left, original->left);
+    EXPECT_NE(target->left, target->right);
+    EXPECT_EQ(target->left->object, post);
+    EXPECT_EQ(target->right->place, Vector3(1));
+}
+
 TEST_F(StorageTest, CloningACycleIsAnError) {
     const Shared<Link> ring = TwoLinks();
     ring->next->at(0)->next->push_back(ring);
