@@ -87,7 +87,7 @@ void ValueReader::ReadShared(const Json& json, Type type, void* value) {
     }
     if (!shared) {
         if (!type.Info().makeShared) return Mistake("this " + type.Name() + " needs a \"type\"");
-        shared = type.Info().makeShared();
+        shared = type.NewShared();
     }
     const Type actual = Type::OfInstance(*shared.Block()->type);
     Read(json, actual ? actual : type.Element(), actual ? shared.Block()->value : shared.Address());

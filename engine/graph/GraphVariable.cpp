@@ -18,7 +18,7 @@ Any ReadDeclaration(const Json& json, ValueReader& reader) {
         if (!type) return {};
         if (const Json* value = json.Find("value")) return reader.ReadAny(*value, type);
         Any blank(type, nullptr);
-        if (type.Info().makeShared) type.WriteShared(blank.Data(), type.Info().makeShared());
+        if (type.Info().makeShared) type.WriteShared(blank.Data(), type.NewShared());
         return blank;
     }
     if (json.IsNull() || json.IsArray() || json.IsObject()) {

@@ -74,10 +74,9 @@ Type CopyWalk::HeldType(Type type, const SharedBlock& block) {
 }
 
 SharedBase CopyWalk::MakeHeld(Type type, Type held) {
-    const auto make = held == type.Element() ? type.Info().makeShared
-                      : held                 ? held.Members().createShared
-                                             : nullptr;
-    return make ? make() : SharedBase();
+    if (held == type.Element()) return type.NewShared();
+    const auto create = held ? held.Members().createShared : nullptr;
+    return create ? create() : SharedBase();
 }
 
 SharedBase CopyWalk::SameView(const SharedBase& from, const SharedBase& copy) {

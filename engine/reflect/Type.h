@@ -64,6 +64,10 @@ public:
     /// For references: points `value` at the target; false when that is of no fitting class.
     bool WriteRef(void* value, Tracked* target) const;
     bool WriteShared(void* value, const SharedBase& target) const;
+    /// For a `Shared<T>`: a new `T`; empty when none can be made without arguments.
+    SharedBase NewShared() const {
+        return Info().makeShared ? _info->makeShared(*_info) : SharedBase();
+    }
 
 private:
     const void* FindAttribute(const std::type_info& id) const;

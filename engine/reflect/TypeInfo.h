@@ -73,8 +73,12 @@ struct TypeInfo {
     void (*describe)(ClassInfo&) = nullptr;
     /// A polymorphic type's view of a tracked object; null when the object is none.
     void* (*cast)(Tracked*) = nullptr;
-    /// A `Shared<T>` of a new `T`, where one can be made without arguments.
-    SharedBase (*makeShared)() = nullptr;
+    /// A `Shared<T>` of a new `T`, where one can be made without arguments. Given the type
+    /// itself, so that a type built at run time can tell its value what it holds.
+    SharedBase (*makeShared)(const TypeInfo& self) = nullptr;
+    /// Only for a type built at run time, whose C++ class serves several types: whether a value
+    /// of that class is of this one.
+    bool (*fits)(const TypeInfo& self, const void* value) = nullptr;
 
     /// Filled on first use.
     ClassInfo* members = nullptr;

@@ -34,6 +34,11 @@ SharedBase MakeBlank() {
 }
 
 template <class T>
+SharedBase MakeBlankOfType(const TypeInfo&) {
+    return MakeShared<T>();
+}
+
+template <class T>
 struct InfoOf {
     static TypeInfo info;
 };
@@ -51,7 +56,7 @@ constexpr TypeInfo Examine() {
         info.value = &valueOperations<SharedBase>;
         info.element = &InfoOf<Element>::info;
         if constexpr (std::is_default_constructible_v<Element>) {
-            info.makeShared = &MakeBlank<Element>;
+            info.makeShared = &MakeBlankOfType<Element>;
         }
     } else if constexpr (std::is_polymorphic_v<T>) {
         info.isAbstract = std::is_abstract_v<T>;

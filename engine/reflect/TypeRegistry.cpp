@@ -15,15 +15,26 @@ TypeRegistry& TypeRegistry::Add(Type type, const std::string& name) {
     return *this;
 }
 
+TypeRegistry& TypeRegistry::AddFamily(const std::string& name, std::shared_ptr<TypeFamily> family) {
+    _families[name] = std::move(family);
+    return *this;
+}
+
 Type TypeRegistry::Find(const std::string& name) const {
     const Type* found = _types.Find(name);
     return found ? found->Pointee() : Type();
 }
 
 Type TypeRegistry::FindValue(const std::string& name) const {
-    const Type* found = _types.Find(name);
-    if (!found) return {};
-    return found->Members().heldAs ? found->Members().heldAs : *found;
+    if (const Type* found = _types.Find(name)) {
+        return found->Members().heldAs ? found->Members().heldAs : *found;
+    }
+    const std::size_t open = name.find('<');
+    if (open == std::string::npos || !name.ends_with('>')) return {};
+    const std::shared_ptr<TypeFamily>* family = _families.Find(name.substr(0, open));
+    const Type argument =
+        family ? FindValue(name.substr(open + 1, name.size() - open - 2)) : Type();
+    return argument ? (*family)->Make(argument) : Type();
 }
 
 std::vector<std::string> TypeRegistry::Names() const {

@@ -85,7 +85,7 @@ bool Type::WriteShared(void* value, const SharedBase& target) const {
     if (block) {
         const TypeInfo& element = Element().Info();
         if (*block->type == *element.id) {
-            view = block->value;
+            if (!element.fits || element.fits(element, block->value)) view = block->value;
         } else if (block->tracked && element.cast) {
             view = element.cast(block->tracked);
         }

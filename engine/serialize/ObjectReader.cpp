@@ -141,9 +141,10 @@ private:
         const Json* name = json.Find("$type");
         const Type actual = name ? Types().Find(name->AsText()) : type.Element();
         if (!actual) throw JsonError("there is no type \"" + name->AsText() + "\"");
-        const auto create = name ? actual.Members().createShared : type.Info().makeShared;
+        const auto create = name ? actual.Members().createShared : nullptr;
+        const SharedBase made = create ? create() : name ? SharedBase() : type.NewShared();
         Any value(type, nullptr);
-        if (!create || !type.WriteShared(value.Data(), create())) {
+        if (!made || !type.WriteShared(value.Data(), made)) {
             throw JsonError(fmt::format("a {} cannot be made as a {}", actual.Name(), type.Name()));
         }
         _shared.Add(Member(json, "$id").AsInteger(), value);

@@ -1,6 +1,7 @@
 #include "vorlund-weave/nodes/lists/UntypedList.h"
 
 #include "engine/graph/Conversion.h"
+#include "vorlund-weave/nodes/lists/CallbackedValueList.h"
 
 namespace QZ::Vorlund::Weave {
 
@@ -19,6 +20,25 @@ OrderedMap<Type, UntypedList::Operations>& UntypedList::Callbacked() {
     return operations;
 }
 
+const UntypedList::Operations* UntypedList::OperationsOf(Type listType) {
+    static constexpr Operations madeAtRunTime = {
+        [](void* list, const Any& element) {
+            static_cast<CallbackedValueList*>(list)->Add(element);
+        },
+        [](void* list, int index) { static_cast<CallbackedValueList*>(list)->RemoveAt(index); },
+        [](void* address, Change change, Subscriptions& all, const Listener<Any>& listener) {
+            auto* list = static_cast<CallbackedValueList*>(address);
+            all.Add(
+                list,
+                change == Change::Added ? list->onGroupElementAdded : list->onGroupElementRemoved,
+                listener);
+        }};
+    if (const Operations* enrolled = Callbacked().Find(listType)) return enrolled;
+    const bool madeHere = listType && listType.Kind() == TypeKind::Shared &&
+                          *listType.Element().Info().id == typeid(CallbackedValueList);
+    return madeHere ? &madeAtRunTime : nullptr;
+}
+
 Type UntypedList::ElementTypeOf(Type listType) {
     if (IsCallbacked(listType)) return StorageOf(listType).type.Element();
     const bool isList =
@@ -26,7 +46,7 @@ Type UntypedList::ElementTypeOf(Type listType) {
     return isList ? listType.Element().Element() : Type();
 }
 
-UntypedList::UntypedList(const Any& list) : _callbacked(Callbacked().Find(list.GetType())) {
+UntypedList::UntypedList(const Any& list) : _callbacked(OperationsOf(list.GetType())) {
     if (list.IsNull()) throw NullReferenceError("There is no list");
     const Type type = list.GetType();
     if (!ElementTypeOf(type)) throw InvalidCastError(type.Name() + " is not a list");

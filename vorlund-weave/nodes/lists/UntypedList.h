@@ -12,9 +12,10 @@ public:
 
     /// No type unless `listType` is that of such a list.
     static Type ElementTypeOf(Type listType);
-    static bool IsCallbacked(Type listType) { return Callbacked().Contains(listType); }
+    static bool IsCallbacked(Type listType) { return OperationsOf(listType); }
 
-    /// Makes `CallbackedList<T>` known. Vectors need no such thing.
+    /// Makes `CallbackedList<T>` known. Vectors, and callbacked lists made at run time, need no
+    /// such thing.
     template <class T>
     static void Enrol();
 
@@ -48,6 +49,8 @@ private:
     };
 
     static OrderedMap<Type, Operations>& Callbacked();
+    /// Null for a vector, or no list.
+    static const Operations* OperationsOf(Type listType);
     const ContainerOperations& Items() const { return *_vectorType.Info().container; }
 
     SharedBase _list;

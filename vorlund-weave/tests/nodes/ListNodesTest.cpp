@@ -1,3 +1,5 @@
+#include "engine/physics/Rigidbody.h"
+#include "vorlund-core/actors/Actor.h"
 #include "vorlund-core/foundation/collections/CallbackedList.h"
 #include "vorlund-weave/tests/support/NodeTest.h"
 
@@ -77,6 +79,63 @@ TEST_F(ListNodesTest, AListOfAnotherKindFailsTheLoad) {
                 HasSubstr("n.IList: expected List<float>, found List<int>"));
     EXPECT_THAT(GraphMistakes(R"([{"node": "OnAddItemToList<int>", "IList": "$L"}])", variables),
                 HasSubstr("expected CallbackedList<int>"));
+}
+
+TEST_F(ListNodesTest, ListsOfAnyClassOrEnumerationWorkWithEveryListNode) {
+    const GraphRig graph(
+        {R"([
+        {"id": "heard", "node": "OnAddItemToList<Actor>", "IList": "$Actors",
+         "Out Invoked": {"node": "Mark", "Text": "<heard"}},
+        {"id": "lost", "node": "OnRemoveItemFromList<Actor>", "IList": "$Actors",
+         "Out Invoked": {"node": "Mark", "Text": "<lost"}},
+        {"id": "join", "node": "AddIListElement<Actor>", "IList": "$Actors", "Element": "$Hero",
+         "Out Added": {"node": "Mark", "Text": {"node": "GetIListCountNode<Actor>", "IList": "$Actors"}}},
+        {"id": "leave", "node": "RemoveIListElement<Actor>", "IList": "$Actors", "Element": "$Hero"},
+        {"id": "add", "node": "AddIListElement<ForceMode>", "IList": "$Modes", "Element": "Acceleration"},
+        {"id": "remove", "node": "RemoveIListElement<ForceMode>", "IList": "$Modes", "Element": "Impulse"},
+        {"id": "count", "node": "GetIListCountNode<ForceMode>", "IList": "$Modes"},
+        {"id": "first", "node": "GetIListElement<ForceMode>", "IList": "$Modes", "Index": 0}])",
+         R"({"Actors": {"type": "CallbackedList<Actor>"}, "Hero": {"type": "Actor"},
+        "Modes": {"type": "List<ForceMode>", "value": ["Impulse"]}})",
+         R"({"Hero": {"type": "Actor", "value": "#Hero"}})",
+         R"({"name": "Hero", "components": [{"type": "MonoActor"}]})"});
+    for (const char* input : {"heard", "lost", "join", "leave"}) graph.Send(input);
+    EXPECT_EQ(TakeTrail(), "Hero 1 Hero");
+    EXPECT_EQ(graph.Read("heard.Item").As<Ref<Actor>>(), Find("Hero")->GetComponent<Actor>());
+
+    EXPECT_EQ(graph.Read("count.Count").As<int>(), 1);
+    graph.Send("add");
+    EXPECT_EQ(graph.Read("count.Count").As<int>(), 2);
+    graph.Send("remove");
+    EXPECT_EQ(graph.Read("first.Count").As<ForceMode>(), ForceMode::Acceleration);
+    EXPECT_EQ(graph.Variable("Modes")->Value().GetType().Name(), "List<ForceMode>");
+}
+
+TEST_F(ListNodesTest, AListMadeForOneElementTypeRefusesAnother) {
+    const std::string variables =
+        R"({"Modes": {"type": "List<ForceMode>"}, "Actors": {"type": "CallbackedList<Actor>"}})";
+    EXPECT_THAT(
+        GraphMistakes(R"([{"id": "n", "node": "GetIListCountNode<Actor>", "IList": "$Modes"}])",
+                      variables),
+        HasSubstr("n.IList: expected List<Actor>, found List<ForceMode>"));
+    EXPECT_THAT(
+        GraphMistakes(R"([{"id": "n", "node": "OnAddItemToList<ForceMode>", "IList": "$Modes"}])",
+                      variables),
+        HasSubstr("n.IList: expected CallbackedList<ForceMode>, found List<ForceMode>"));
+    // A record that is no engine value has no list.
+    EXPECT_THAT(GraphMistakes("[]", R"({"L": {"type": "List<Collision>"}})"),
+                HasSubstr("List<Collision>"));
+
+    const GraphRig graph({"[]", R"({"Modes": {"type": "List<ForceMode>"},
+        "OtherModes": {"type": "List<ForceMode>"}, "Actors": {"type": "List<IActor>"},
+        "HeardModes": {"type": "CallbackedList<ForceMode>"},
+        "HeardActors": {"type": "CallbackedList<Actor>"}})"});
+    const auto value = [&](const char* name) { return graph.Variable(name)->Value(); };
+    EXPECT_THROW(graph.Variable("Modes")->SetValue(value("Actors")), InvalidCastError);
+    EXPECT_THROW(graph.Variable("HeardModes")->SetValue(value("HeardActors")), InvalidCastError);
+    EXPECT_THROW(graph.Variable("Modes")->SetValue(value("HeardModes")), InvalidCastError);
+    graph.Variable("Modes")->SetValue(value("OtherModes"));
+    EXPECT_EQ(value("Modes"), value("OtherModes"));
 }
 
 TEST_F(ListNodesTest, ListenersHearEachChangeOnceAndLeaveTheListThatTheyJoined) {
