@@ -22,6 +22,11 @@ void ICallbackListEventNode::OnGraphStarted() {
     if (_isRegistered) HandleRegister();
 }
 
+void ICallbackListEventNode::OnGraphStopped() {
+    EventNode::OnGraphStopped();
+    if (_isRegistered) HandleUnregister();
+}
+
 void ICallbackListEventNode::Register(Flow flow) {
     if (_isRegistered) return;
     HandleRegister();

@@ -17,6 +17,7 @@ private:
     void RegisterPorts() override;
     void CheckContent(ValueReader& reader) const override { CheckListInput(*_list, true, reader); }
     void OnGraphStarted() override;
+    void OnGraphStopped() override;
 
     void Register(Flow flow);
     void Unregister(Flow flow);

@@ -185,6 +185,24 @@ TEST_F(ListNodesTest, UnregisteringWithoutAListFailsAndTheNodeKeepsListening) {
     EXPECT_EQ(TakeTrail(), "off");
 }
 
+TEST_F(ListNodesTest, StoppingTheGraphWithoutAListFailsAndTheNodeStaysRegistered) {
+    const GraphRig graph({R"([
+        {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
+         "Out Invoked": {"node": "Mark", "Text": "<added"}}])",
+                          R"({"L": {"type": "CallbackedList<int>"}})"});
+    const auto list = graph.Variable("L")->Value().As<Shared<CallbackedList<int>>>();
+    graph.Send("added");
+    graph.Variable("L")->SetValue(Any(Shared<CallbackedList<int>>()));
+    graph.owner->StopGraph();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no list")));
+    list->Add(1);
+
+    graph.Variable("L")->SetValue(Any(list));
+    graph.owner->StartGraph();
+    list->Add(2);
+    EXPECT_EQ(TakeTrail(), "2");
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Weave
