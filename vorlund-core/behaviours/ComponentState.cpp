@@ -4,37 +4,6 @@
 
 namespace QZ::Vorlund::Core {
 
-struct ComponentState::Rules {
-    void (ComponentState::*start)();
-    bool (ComponentState::*isComplete)();
-    void (ComponentState::*complete)();
-    bool (ComponentState::*isCancelled)();
-    void (ComponentState::*cancel)();
-    Event<> ComponentState::*completed;
-    const char* alreadyComplete;
-    const char* alreadyRunning;
-};
-
-const ComponentState::Rules ComponentState::Activation{
-    &ComponentState::OnStartActivate,
-    &ComponentState::OnEvaluateActivate,
-    &ComponentState::OnActivate,
-    &ComponentState::OnEvaluateCancelActivate,
-    &ComponentState::OnCancelActivate,
-    &ComponentState::onActivated,
-    "You cannot activate something that is already active",
-    "Already Activating!"};
-
-const ComponentState::Rules ComponentState::Deactivation{
-    &ComponentState::OnStartDeactivate,
-    &ComponentState::OnEvaluateDeactivate,
-    &ComponentState::OnDeactivate,
-    &ComponentState::OnEvaluateCancelDeactivate,
-    &ComponentState::OnCancelDeactivate,
-    &ComponentState::onDeactivated,
-    "You cannot deactivate something that is already INACTIVE",
-    "Already Deactivating!"};
-
 void ComponentState::Describe(TypeBuilder<ComponentState> type) {
     type.Base<Component>()
         .Method("Initialize", &ComponentState::Initialize)
@@ -51,59 +20,124 @@ void ComponentState::Initialize(const Ref<IVariableBlackboard>& variableBlackboa
     _isInitialized = true;
 }
 
-void ComponentState::Request(Change& change) {
-    const Rules& rules = change.rules;
+void ComponentState::Activate() {
     if (!_isInitialized) Log::Error("You must initialize first!", this);
-    if (change.complete) return Log::Error(rules.alreadyComplete, this);
-    if (change.running) return Log::Error(rules.alreadyRunning, this);
-    change.cancelling = false;
-
-    Change& opposite = Opposite(change);
-    if (opposite.cancelling) return;  // That already leads where this request wants to go.
-    if (std::exchange(opposite.running, false)) {
-        opposite.cancelling = !(this->*opposite.rules.isCancelled)();
-        if (opposite.cancelling) return UpdatePolling();
-        Cancel(opposite);
+    if (_isFullyActivated)
+        return Log::Error("You cannot activate something that is already active", this);
+    if (_isActivating) return Log::Error("Already Activating!", this);
+    if (_isCancellingActivating) {
+        _isCancellingActivating = false;
+        StopPolling(&ComponentState::PollCancelActivate);
     }
-
-    // A cancellation just now marked this change complete, and one might expect that mark to stay.
-    // But the change starts over here, so it is complete only when it completes: a component that
-    // is still activating never says that it is fully activated.
-    change.complete = opposite.complete = false;
-    change.running = true;
-    (this->*rules.start)();
-    if (change.running && (this->*rules.isComplete)()) return Complete(change);
-    UpdatePolling();
-}
-
-void ComponentState::Complete(Change& change) {
-    change.running = false;
-    change.complete = true;
-    UpdatePolling();
-    (this->*change.rules.complete)();
-    (this->*change.rules.completed).Raise();
-}
-
-void ComponentState::Cancel(Change& change) {
-    change.running = change.cancelling = false;
-    Opposite(change).complete = true;
-    UpdatePolling();
-    (this->*change.rules.cancel)();
-}
-
-void ComponentState::Poll() {
-    for (Change* change : {&_activation, &_deactivation}) {
-        if (change->running && (this->*change->rules.isComplete)()) return Complete(*change);
-        if (change->cancelling && (this->*change->rules.isCancelled)()) return Cancel(*change);
+    // That cancellation already leads back to activated.
+    if (_isCancellingDeactivating) return;
+    if (_isDeactivating) {
+        StopPolling(&ComponentState::PollDeactivate);
+        _isDeactivating = false;
+        if (!OnEvaluateCancelDeactivate()) {
+            _isCancellingDeactivating = true;
+            return StartPolling(&ComponentState::PollCancelDeactivate);
+        }
+        CheckoutCancelDeactivate();
     }
+    // A cancellation just now marked this component fully activated, and one might expect that
+    // mark to stay. But the activation starts over here, so it is complete only when it completes:
+    // a component that is still activating never says that it is fully activated.
+    _isFullyDeactivated = _isFullyActivated = false;
+    _isActivating = true;
+    OnStartActivate();
+    if (!_isActivating) return;
+    if (OnEvaluateActivate()) return CheckoutActivate();
+    StartPolling(&ComponentState::PollActivate);
 }
 
-void ComponentState::UpdatePolling() {
-    StaticUpdater::onUpdate().Remove(this, &ComponentState::Poll);
-    if (IsActivating() || IsDeactivating() || IsCancellingActivating() ||
-        IsCancellingDeactivating()) {
-        StaticUpdater::onUpdate().Add(this, &ComponentState::Poll);
+void ComponentState::Deactivate() {
+    if (!_isInitialized) Log::Error("You must initialize first!", this);
+    if (_isFullyDeactivated)
+        return Log::Error("You cannot deactivate something that is already INACTIVE", this);
+    if (_isDeactivating) return Log::Error("Already Deactivating!", this);
+    if (_isCancellingDeactivating) {
+        _isCancellingDeactivating = false;
+        StopPolling(&ComponentState::PollCancelDeactivate);
     }
+    // That cancellation already leads back to deactivated.
+    if (_isCancellingActivating) return;
+    if (_isActivating) {
+        StopPolling(&ComponentState::PollActivate);
+        _isActivating = false;
+        if (!OnEvaluateCancelActivate()) {
+            _isCancellingActivating = true;
+            return StartPolling(&ComponentState::PollCancelActivate);
+        }
+        CheckoutCancelActivate();
+    }
+    // As in `Activate`: a deactivation that has started over is complete only when it completes.
+    _isFullyActivated = _isFullyDeactivated = false;
+    _isDeactivating = true;
+    OnStartDeactivate();
+    if (!_isDeactivating) return;
+    if (OnEvaluateDeactivate()) return CheckoutDeactivate();
+    StartPolling(&ComponentState::PollDeactivate);
+}
+
+void ComponentState::CheckoutActivate() {
+    _isActivating = false;
+    _isFullyActivated = true;
+    StopPolling(&ComponentState::PollActivate);
+    OnActivate();
+    onActivated.Raise();
+}
+
+void ComponentState::CheckoutDeactivate() {
+    _isDeactivating = false;
+    _isFullyDeactivated = true;
+    StopPolling(&ComponentState::PollDeactivate);
+    OnDeactivate();
+    onDeactivated.Raise();
+}
+
+// One might expect a cancellation to clear only the flag of the change that it cancels. Each clears
+// the change and the wait for its cancellation, since a wait left marked would make every later
+// request in the other direction end in silence.
+void ComponentState::CheckoutCancelActivate() {
+    _isActivating = _isCancellingActivating = false;
+    _isFullyDeactivated = true;
+    StopPolling(&ComponentState::PollActivate);
+    StopPolling(&ComponentState::PollCancelActivate);
+    OnCancelActivate();
+}
+
+void ComponentState::CheckoutCancelDeactivate() {
+    _isDeactivating = _isCancellingDeactivating = false;
+    _isFullyActivated = true;
+    StopPolling(&ComponentState::PollDeactivate);
+    StopPolling(&ComponentState::PollCancelDeactivate);
+    OnCancelDeactivate();
+}
+
+void ComponentState::PollActivate() {
+    if (OnEvaluateActivate()) CheckoutActivate();
+}
+
+void ComponentState::PollDeactivate() {
+    if (OnEvaluateDeactivate()) CheckoutDeactivate();
+}
+
+void ComponentState::PollCancelActivate() {
+    if (OnEvaluateCancelActivate()) CheckoutCancelActivate();
+}
+
+void ComponentState::PollCancelDeactivate() {
+    if (OnEvaluateCancelDeactivate()) CheckoutCancelDeactivate();
+}
+
+void ComponentState::StartPolling(void (ComponentState::*poll)()) {
+    StopPolling(poll);
+    StaticUpdater::onUpdate().Add(this, poll);
+}
+
+void ComponentState::StopPolling(void (ComponentState::*poll)()) {
+    StaticUpdater::onUpdate().Remove(this, poll);
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -12,22 +12,22 @@ public:
     static void Describe(TypeBuilder<ComponentState> type);
 
     bool IsInitialized() const { return _isInitialized; }
-    bool IsFullyActivated() const { return _activation.complete; }
-    bool IsFullyDeactivated() const { return _deactivation.complete; }
-    bool IsActivating() const { return _activation.running; }
-    bool IsDeactivating() const { return _deactivation.running; }
-    bool IsCancellingActivating() const { return _activation.cancelling; }
-    bool IsCancellingDeactivating() const { return _deactivation.cancelling; }
+    bool IsFullyActivated() const { return _isFullyActivated; }
+    bool IsFullyDeactivated() const { return _isFullyDeactivated; }
+    bool IsActivating() const { return _isActivating; }
+    bool IsDeactivating() const { return _isDeactivating; }
+    bool IsCancellingActivating() const { return _isCancellingActivating; }
+    bool IsCancellingDeactivating() const { return _isCancellingDeactivating; }
 
     void Initialize(const Ref<IVariableBlackboard>& variableBlackboard);
-    void Activate() { Request(_activation); }
-    void Deactivate() { Request(_deactivation); }
+    void Activate();
+    void Deactivate();
 
     /// Each completes a change or its cancellation now, whatever the evaluation says.
-    void CheckoutActivate() { Complete(_activation); }
-    void CheckoutDeactivate() { Complete(_deactivation); }
-    void CheckoutCancelActivate() { Cancel(_activation); }
-    void CheckoutCancelDeactivate() { Cancel(_deactivation); }
+    void CheckoutActivate();
+    void CheckoutDeactivate();
+    void CheckoutCancelActivate();
+    void CheckoutCancelDeactivate();
 
     Event<> onActivated;
     Event<> onDeactivated;
@@ -48,30 +48,21 @@ protected:
     Ref<IVariableBlackboard> _variableBlackboard;
 
 private:
-    struct Rules;
-    /// One of the two directions.
-    struct Change {
-        const Rules& rules;
-        bool running = false;
-        bool cancelling = false;
-        bool complete = false;
-    };
+    // What is waited for is asked once a frame, by one of these, for as long as it is waited for.
+    void PollActivate();
+    void PollDeactivate();
+    void PollCancelActivate();
+    void PollCancelDeactivate();
+    void StartPolling(void (ComponentState::*poll)());
+    void StopPolling(void (ComponentState::*poll)());
 
-    static const Rules Activation, Deactivation;
-
-    Change& Opposite(const Change& change) {
-        return &change == &_activation ? _deactivation : _activation;
-    }
-    void Request(Change& change);
-    void Complete(Change& change);
-    void Cancel(Change& change);
-    void Poll();
-    /// Polls for exactly as long as something is waited for.
-    void UpdatePolling();
-
-    Change _activation{Activation};
-    Change _deactivation{Deactivation};
     bool _isInitialized = false;
+    bool _isFullyActivated = false;
+    bool _isFullyDeactivated = false;
+    bool _isActivating = false;
+    bool _isCancellingActivating = false;
+    bool _isDeactivating = false;
+    bool _isCancellingDeactivating = false;
 };
 
 }  // namespace QZ::Vorlund::Core
