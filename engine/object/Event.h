@@ -20,8 +20,6 @@ public:
         return _list && _list->count > 0 && (*_list->begin() || Count() > 0);
     }
     void Clear();
-    /// Asks for the listeners to be brought into the cache, ahead of a raise.
-    void Prefetch() const { __builtin_prefetch(_list); }
 
 protected:
     using MethodBits = DelegateBase::MethodBits;
@@ -69,6 +67,7 @@ protected:
     List* _list = nullptr;
 
 private:
+    friend class FrameReads;
     friend class Subscriptions;
 
     /// The list, unless a raise is walking it: then a copy with room for one more.

@@ -36,10 +36,9 @@ public:
 protected:
     /// Makes every reference to this object, present and future, test false.
     void Retire();
-    /// Asks for what `IsAlive` reads to be brought into the cache.
-    void PrefetchLife() const { __builtin_prefetch(_life); }
 
 private:
+    friend class FrameReads;
     friend class RefBase;
     friend class SharedBase;
     friend class Copier;

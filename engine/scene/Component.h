@@ -6,6 +6,7 @@
 
 namespace QZ::Vorlund::Engine {
 
+class FrameReads;
 class Transform;
 
 /// A behaviour or a piece of data on a scene object.
@@ -55,9 +56,8 @@ private:
     virtual void EachPhysicsStep();
     virtual void EachFrame();
     virtual void EachLateFrame();
-    /// Asks for what its `EachFrame` reads first to be brought into the cache. The scheduler asks
-    /// it a little before the component's turn, so that the misses overlap with others' work.
-    virtual void AnticipateFrame() const {}
+    /// Names what its `EachFrame` reads first, for the scheduler to bring into the cache.
+    virtual void AnticipateFrame(FrameReads&) const {}
 
     static constexpr int Unlisted = -1;
     static constexpr int Unwanted = -2;

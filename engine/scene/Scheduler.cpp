@@ -1,5 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/scene/FrameReads.h"
+
 #include <algorithm>
 
 namespace QZ::Vorlund::Engine {
@@ -35,15 +37,16 @@ void CallbackList::NoteResting(const Component& component) {
         _groups[component._scriptOrder].entries[slot].SetResting(component.IsResting(_callback));
 }
 
-void CallbackList::Run(void (Component::*callback)(), void (Component::*ahead)() const) {
+void CallbackList::Run(void (Component::*callback)(), void (Component::*ahead)(FrameReads&) const) {
     _running = true;
+    FrameReads reads;
     for (auto& [order, group] : _groups) {
         if (group.gaps > 0) CloseGaps(group);
         // By position: a callback may add to the group, and so move it.
         for (std::size_t i = 0, count = group.entries.size(); i < count; ++i) {
             if (ahead && i + Anticipation < count) {
                 if (const Component* later = group.entries[i + Anticipation].Awake())
-                    (later->*ahead)();
+                    (later->*ahead)(reads);
             }
             if (Component* component = group.entries[i].Awake()) {
                 Guarded(component, [&] { (component->*callback)(); });

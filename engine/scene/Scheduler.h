@@ -16,7 +16,7 @@ public:
     void Remove(Component& component);
     void NoteResting(const Component& component);
     /// `ahead`, when given, is asked of each component a little before its turn.
-    void Run(void (Component::*callback)(), void (Component::*ahead)() const = nullptr);
+    void Run(void (Component::*callback)(), void (Component::*ahead)(FrameReads&) const = nullptr);
 
 private:
     /// A component, with its resting flag in the lowest bit: a run passes over a resting one

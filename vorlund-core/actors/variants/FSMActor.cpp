@@ -109,10 +109,10 @@ void FSMActor::EachFrame() {
     onUpdate().Raise();
 }
 
-void FSMActor::AnticipateFrame() const {
-    PrefetchLife();
-    _rootStateMachine.Prefetch();
-    UpdateEvent().Prefetch();
+void FSMActor::AnticipateFrame(FrameReads& reads) const {
+    reads.LifeOf(*this);
+    _rootStateMachine.AnticipateEvaluation(reads);
+    reads.ListenersOf(UpdateEvent());
 }
 
 // Few actors are heard at these two moments. One that nobody hears rests from the moment, which

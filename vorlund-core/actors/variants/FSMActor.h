@@ -53,7 +53,7 @@ private:
     void WatchArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
 
     void EachFrame() override;
-    void AnticipateFrame() const override;
+    void AnticipateFrame(FrameReads& reads) const override;
     void EachPhysicsStep() override;
     void EachLateFrame() override;
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/scene/FrameReads.h"
 #include "vorlund-core/states/machine/ActorStateBinding.h"
 
 namespace QZ::Vorlund::Core {
@@ -49,12 +50,10 @@ public:
     /// Tries the callbacks of any state, then of this one, then the assets of any state, then this
     /// one's bindings. Every switch evaluates again, so a chain of states passes in one call.
     void EvaluateTransitions();
-    /// Asks for what an evaluation without a switch reads first to be brought into the cache.
-    /// Inlined by force: g++ otherwise takes a function of nothing but prefetches for one without
-    /// effect, and drops the call.
-    [[gnu::always_inline]] void Prefetch() const {
-        __builtin_prefetch(_currentState.Identity());
-        for (const Callback& callback : _currentCallbacks) __builtin_prefetch(&callback);
+    /// Names what an evaluation without a switch reads first. Inlined by force, as the reads are.
+    [[gnu::always_inline]] void AnticipateEvaluation(FrameReads& reads) const {
+        reads.LifeOf(_currentState);
+        reads.Each(CallbackSpan(_currentCallbacks));
     }
     void SetState(const StateRef& state) { Switch(state, {}); }
     void Finish();
