@@ -42,6 +42,15 @@ public:
         return ReadNew(Member(json, "$value"), type, name);
     }
 
+    /// A value written with its type, made a value of `expected` where that is given.
+    Any ReadHeld(const Json& json, Type expected) {
+        const Any value = ReadAny(json, expected);
+        if (!expected || expected.Kind() == TypeKind::Any) return value;
+        Any fitted(expected, nullptr);
+        value.CopyTo(expected, fitted.Data());
+        return fitted;
+    }
+
     /// The one form of a field pair's text.
     void ReadPair(const std::string& text, Type type, void* value, std::string_view step) {
         ReadAt(Json::Parse(text), type, value, step);
@@ -158,15 +167,13 @@ private:
     OrderedMap<std::size_t, Any> _shared;
 };
 
-}  // namespace
-
-void ObjectSerializer::ReadPair(const std::string& json, const ObjectList& objects, Type type,
-                                void* value) {
+/// Runs `read` with a reader, and names the place of whatever goes wrong in it.
+template <class Read>
+auto Placed(const ObjectList& objects, const Read& read) {
     std::vector<std::string> path;
     try {
-        Any read(type, nullptr);
-        Reader(objects, path).ReadPair(json, type, read.Data(), type.Name());
-        read.CopyTo(type, value);
+        Reader reader(objects, path);
+        return read(reader);
     } catch (const std::exception& error) {
         std::string place;
         for (const std::string& step : path) place += "/" + step;
@@ -175,20 +182,24 @@ void ObjectSerializer::ReadPair(const std::string& json, const ObjectList& objec
     }
 }
 
+}  // namespace
+
+void ObjectSerializer::ReadPair(const std::string& json, const ObjectList& objects, Type type,
+                                void* value, Type held) {
+    Placed(objects, [&](Reader& reader) {
+        // The value names its own type, and so its place.
+        if (type.Kind() == TypeKind::Any) {
+            *static_cast<Any*>(value) = reader.ReadHeld(Json::Parse(json), held);
+            return;
+        }
+        Any read(type, nullptr);
+        reader.ReadPair(json, type, read.Data(), type.Name());
+        read.CopyTo(type, value);
+    });
+}
+
 Any ObjectSerializer::Deserialize(const Json& json, Type expected, const ObjectList& objects) {
-    std::vector<std::string> path;
-    try {
-        const Any value = Reader(objects, path).ReadAny(json, expected);
-        if (!expected || expected.Kind() == TypeKind::Any) return value;
-        Any fitted(expected, nullptr);
-        value.CopyTo(expected, fitted.Data());
-        return fitted;
-    } catch (const std::exception& error) {
-        std::string place;
-        for (const std::string& step : path) place += "/" + step;
-        throw SerializationError(
-            fmt::format("at {}: {}", place.empty() ? "/" : place, error.what()));
-    }
+    return Placed(objects, [&](Reader& reader) { return reader.ReadHeld(json, expected); });
 }
 
 }  // namespace QZ::Vorlund::Engine

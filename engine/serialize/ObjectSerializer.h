@@ -24,10 +24,14 @@ Json Serialize(const Any& value, ObjectList& objects);
 Any Deserialize(const Json& json, Type expected, const ObjectList& objects);
 
 /// A member kept as a field pair: the JSON text of the value as its declared type, which is what a
-/// described field pair stores, and in `objects` the engine objects that the text refers to.
+/// described field pair stores, and in `objects` the engine objects that the text refers to. A
+/// member declared as an `Any` is written as the type that its value has, as `Serialize` does.
 std::string WritePair(Type type, const void* value, ObjectList& objects);
-/// Reads such a text back into `value`, which keeps what it held when this throws.
-void ReadPair(const std::string& json, const ObjectList& objects, Type type, void* value);
+/// Reads such a text back into `value`, which keeps what it held when this throws. For a member
+/// declared as an `Any`, `held` is the type that its value should come back as, as the expected
+/// type of `Deserialize` is: the text may then name a type that the registry knows by no name.
+void ReadPair(const std::string& json, const ObjectList& objects, Type type, void* value,
+              Type held = {});
 
 /// Bounds the nesting of values, well within what JSON can hold.
 inline constexpr int MaxDepth = 40;

@@ -5,21 +5,23 @@
 
 namespace QZ::Vorlund::Core {
 
-/// A value as a JSON text and the engine objects that the text refers to. A described member gets
-/// this form by being a `FieldPair`.
+/// A value as a JSON text and the engine objects that the text refers to: the field pair of a
+/// member declared as an `Any`, so that the text names the type that the value has. A described
+/// member gets its field pair by being a `FieldPair`.
 namespace VSerialization {
 
 inline void PlexoSerialize(const Any& value, ObjectList& serializationObjects,
                            std::string& serializationJson) {
-    serializationObjects.clear();
-    serializationJson = ObjectSerializer::Serialize(value, serializationObjects).Dump();
+    serializationJson = ObjectSerializer::WritePair(TypeOf<Any>(), &value, serializationObjects);
 }
 
-/// Throws a `JsonError` or a `SerializationError` for a text that does not give that type.
+/// Throws a `SerializationError` for a text that does not give that type.
 inline Any PlexoDeserialize(Type type, const ObjectList& serializationObjects,
                             const std::string& serializationJson) {
-    return ObjectSerializer::Deserialize(Json::Parse(serializationJson), type,
-                                         serializationObjects);
+    Any value;
+    ObjectSerializer::ReadPair(serializationJson, serializationObjects, TypeOf<Any>(), &value,
+                               type);
+    return value;
 }
 
 /// The slot keeps its value when this throws.

@@ -55,6 +55,28 @@ TEST_F(StorageTest, AStoredValueComesBackWithItsEngineObjects) {
     ExpectDeepCopy(copy, original);
 }
 
+TEST_F(StorageTest, AStoredTextNamesTheValuesTypeAndReadsBackAsIt) {
+    // As saves hold them: a list type has no name that the registry knows.
+    const std::string stored[] = {
+        R"({"$type":"int","$value":3})",
+        R"({"$type":"List<float>","$value":{"$id":0,"$rlength":2,"$rcontent":[0.5,2.0]}})"};
+    ObjectList objects;
+    std::string json;
+    const Any number = VSerialization::PlexoDeserialize(TypeOf<int>(), objects, stored[0]);
+    EXPECT_EQ(number.As<int>(), 3);
+    VSerialization::PlexoSerialize(number, objects, json);
+    EXPECT_EQ(json, stored[0]);
+
+    SharedList<float> list;
+    VSerialization::PlexoDeserialize(list, objects, stored[1]);
+    EXPECT_THAT(*list, ElementsAre(0.5f, 2.0f));
+    VSerialization::PlexoSerialize(Any(list), objects, json);
+    EXPECT_EQ(json, stored[1]);
+    EXPECT_THROW(VSerialization::PlexoDeserialize(TypeOf<SharedList<float>>(), objects,
+                                                  R"({"$type":"List<float>","$value":3})"),
+                 SerializationError);
+}
+
 TEST_F(StorageTest, ACloneIsDeepButSharesEngineObjects) {
     const auto source = CreateGameObject("A")->AddComponent<Chain>();
     const auto target = CreateGameObject("B")->AddComponent<Chain>();
