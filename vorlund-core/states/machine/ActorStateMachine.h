@@ -10,16 +10,15 @@ namespace QZ::Vorlund::Core {
 /// Runs one state at a time for an actor. It has no clock: its owner asks it to evaluate. States
 /// are given as content names them, while `CurrentState` and the event carry the running instances.
 ///
-/// What each call does in each phase:
+/// What each call does in each phase (a transition that fires does as `SetState`):
 ///
-/// | phase    | `Start`         | `SetState`, a transition | `Finish`                 |
-/// `EvaluateTransitions` |
-/// |----------|-----------------|--------------------------|--------------------------|-----------------------|
-/// | stopped  | enters the first state | refused           | refused                  | nothing |
-/// | entering | refused         | switches                 | refused                  | evaluates |
-/// | running  | refused         | switches                 | finishes                 | evaluates |
-/// | leaving  | refused         | waits for the next entry | waits for the next entry | nothing |
-/// | cut off  | refused         | refused, in silence      | finishes                 | evaluates |
+/// | phase    | `Start`  | `SetState`           | `Finish`             | `EvaluateTransitions` |
+/// |----------|----------|----------------------|----------------------|-----------------------|
+/// | stopped  | starts   | refused              | refused              | nothing               |
+/// | entering | refused  | switches             | refused              | evaluates             |
+/// | running  | refused  | switches             | finishes             | evaluates             |
+/// | leaving  | refused  | after the next entry | after the next entry | nothing               |
+/// | cut off  | refused  | ignored              | finishes             | evaluates             |
 ///
 /// Entering is the start's first entry and its announcement: the machine counts as running only
 /// after them. Leaving runs from the old state's exit to the return of its copies, the
