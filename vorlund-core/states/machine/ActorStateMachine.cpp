@@ -21,6 +21,8 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
             actor);
     if (!initialActorState) return Log::Error("The state machine has no initial state", actor);
     _actor = actor;
+    // The start ends here, where one might expect it to go on after the error: the next step takes
+    // the state's copy from that pool, and without one it would fail half-way through the start.
     if (initialActorState->IsPoolableScriptableObject() && !_scriptableObjectPool) {
         return Log::Error(
             actor->GetTransform()->ToString() + " failed to provide ScriptableObjectPool!", actor);

@@ -152,6 +152,16 @@ TEST_F(MachineTest, AnAssetRunsOnCopiesThatAreReusedOldestFirst) {
     EXPECT_EQ(machine.CurrentState(), first);
 }
 
+TEST_F(MachineTest, APooledFirstStateWithoutAPoolStopsTheStartAfterItsError) {
+    machine.Initialize({}, {});
+    machine.Start(Find<Actor>("Hero"), Content<ActorState>("@states/P"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed to provide ScriptableObjectPool!")));
+    EXPECT_FALSE(machine.IsRunning());
+    EXPECT_FALSE(machine.CurrentState());
+    Start(machine, {}, a);
+    EXPECT_TRUE(machine.IsRunning() && a->IsRunning());
+}
+
 TEST_F(MachineTest, AnEndlessChainIsCutOffWithOneErrorAndTheMachineStaysUsable) {
     a->instant = b->instant = true;
     Start(machine, {Binding::OnFinish(a, b), Binding::OnFinish(b, a)}, a);
