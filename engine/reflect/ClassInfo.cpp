@@ -46,10 +46,10 @@ void ClassInfo::Inherit(Type from, std::ptrdiff_t offset) {
 }
 
 void ClassInfo::Embed(Type from, std::ptrdiff_t offset) {
-    for (const FieldInfo& field : from.Members().fields) {
-        AddField(field.name, field.type, field.offset + offset);
+    for (FieldInfo field : from.Members().fields) {
+        AddField(field.name, field.type, 0);  // which refuses a name described twice
+        field.offset += offset;
         fields.back() = field;
-        fields.back().offset += offset;
     }
 }
 
