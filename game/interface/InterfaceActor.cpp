@@ -23,6 +23,8 @@ void InterfaceActor::InitializeAction() {
         InitializeSubState(pool, always);
         Guarded(always.Target(), [&] { always->CheckoutEnter(this); });
     }
+    // Prepared once, as an FSM actor's is: initialized again after finishing, the actor would
+    // otherwise bind its machine a second time.
     if (!_rootStateMachine.IsInitialized())
         _rootStateMachine.Initialize(PrepareBindings(pool), pool);
     // Without a first state the machine is left unstarted, so that this is said only once.

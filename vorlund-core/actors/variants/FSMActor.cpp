@@ -54,6 +54,8 @@ void FSMActor::SetStopping() {
 }
 
 void FSMActor::InitializeAction() {
+    // Prepared once, where one might expect it at every initialization: an actor initialized
+    // again after finishing (a pooled one) would give its machine every binding a second time.
     if (!_rootStateMachine.IsInitialized()) InitializeMachine();
     if (!_initializeState.State()) Log::Error("Initial Actor State is null " + Name(), this);
     _rootStateMachine.Start(this, _initializeState.State());
@@ -78,6 +80,8 @@ void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>&
 void FSMActor::InitializeMachine() {
     const Ref<IScriptableObjectPool> pool =
         PoolOf(_scriptableObjectPoolCVK, GetVariableBlackboard());
+    // Only those not yet initialized, though one might expect all five: a state in two slots, or
+    // one that another owner has initialized, would say it is already and refuse, or bind twice.
     InitializeSubStates(pool, _initializeState, _activeState, _inactiveState, _beginningState,
                         _stoppingState);
     std::vector<ActorStateBinding> bindings{

@@ -15,10 +15,6 @@ void RunnableASM::Initialize(const Ref<IScriptableObjectPool>& pool) {
     if (_exportAtInitialize) ExportStateBindingsFromGraph();
     onInitializeWithData.Raise(_stateMachineData);
     _stateMachine.Initialize(_stateMachineData.Bindings, pool);
-    // Nobody else knows the containers that only this machine's data names.
-    InitializeSubState(pool, _stateMachineData.InitialState);
-    for (const ActorStateBinding& binding : _stateMachineData.Bindings)
-        InitializeSubState(pool, binding.ToState);
 }
 
 void RunnableASM::ExportStateBindingsFromGraph() {

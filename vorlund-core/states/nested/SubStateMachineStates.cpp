@@ -39,6 +39,8 @@ void SimplexSubStateMachineState::Initialize(const Ref<IScriptableObjectPool>& s
                                              const std::vector<ActorStateBinding>& bindings,
                                              const std::vector<StateRef>& parallelStates) {
     _parallelStates = parallelStates;
+    // Only those not yet initialized, though one might expect every one, for the reason that an
+    // FSM actor gives for its slots.
     for (const StateRef& state : _parallelStates) InitializeSubState(soPool, state);
     _stateMachine.Initialize(bindings, soPool);
 }

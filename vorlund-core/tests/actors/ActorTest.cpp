@@ -82,6 +82,21 @@ TEST_F(ActorTest, AMachineActorRecognisesItsPooledActiveAndInactiveStatesByTheir
     EXPECT_EQ(Trace(), "+Resting -Resting begun +Working -Working stopped +Resting");
 }
 
+TEST_F(ActorTest, AMachineActorInitializesANestedMachineInTwoSlotsOnceAndAgainAfterFinishingNot) {
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_initializeState": "Immediate",
+        "_inactiveState": "#inner", "_beginningState": "#B", "_activeState": "#C",
+        "_stoppingState": "#inner"},
+        {"type": "StateMachineComponent", "id": "inner", "_actorStateMachine": {
+            "InitialState": "#E", "Bindings": []}})");
+    for (int round = 0; round < 2; ++round) {
+        actor->InitializeIfNot();
+        EXPECT_EQ(Trace(), "+E");
+        actor->Finish();
+        EXPECT_THAT(Trace(), testing::EndsWith("-E finished"));
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFire) {
     AddContent("keys/test.json", R"([{"type": "IScriptableObjectPoolCVK", "name": "Assets"},
         {"type": "ActionKeyListenerCVK", "name": "Ear"}, {"type": "ActionKey", "each": ["Go", "Halt"]}])");

@@ -65,6 +65,19 @@ TEST_F(NestedMachineTest, ALinkedStateEntersAndExitsTheMachineComponentOfTheBlac
     EXPECT_EQ(Trace(), "+A -A +B -B +C -C +A");
 }
 
+TEST_F(NestedMachineTest, AMachineInitializesANestedMachineThatOnlyItsDataNamesBeforeEnteringIt) {
+    const auto inner = Find<StateMachineComponent>("Hero");
+    machine.AddFinishTransition(c, inner);
+    machine.Start(hero, c);
+    EXPECT_FALSE(inner->IsInitialized());
+    c->Finish();
+    machine.EvaluateTransitions();
+    EXPECT_TRUE(inner->IsInitialized());
+    EXPECT_EQ(inner->GetStateMachine().CurrentState(), a);
+    EXPECT_EQ(Trace(), "+C -C +A");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(NestedMachineTest, AHostThatExitsDuringItsMachinesFirstEntryFinishesItWhenTheStartReturns) {
     SimplexCallbackState leaving;
     leaving.onEnter.Add([&] { machine.SetState(d); });
