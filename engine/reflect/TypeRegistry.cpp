@@ -43,4 +43,10 @@ std::vector<std::string> TypeRegistry::Names() const {
     return names;
 }
 
+std::vector<Type> TypeRegistry::Types() const {
+    std::vector<Type> types;
+    for (const auto& [name, type] : _types) types.push_back(type);
+    return types;
+}
+
 }  // namespace QZ::Vorlund::Engine

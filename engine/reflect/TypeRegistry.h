@@ -35,6 +35,9 @@ public:
     /// A family makes what it can for an argument that is found so.
     Type FindValue(const std::string& name) const;
     std::vector<std::string> Names() const;
+    /// Every registered type, in the order registered, and how many there are.
+    std::vector<Type> Types() const;
+    std::size_t Size() const { return _types.size(); }
 
 private:
     OrderedMap<std::string, Type> _types;

@@ -1,6 +1,6 @@
 #include "vorlund-core/blackboards/GraphBlackboard.h"
 
-#include "vorlund-core/variables/GraphVariableAdapter.h"
+#include "vorlund-core/variables/VariableFactory.h"
 #include "vorlund-core/variables/VariablePseudo.h"
 
 namespace QZ::Vorlund::Core {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorlund-core/variables/IVariableKeyProvider.h"
+#include "vorlund-core/variables/PreconfiguredVariable.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -69,6 +70,15 @@ class CustomVariable<T> : public CustomVariable<>, public IVariable<T> {
 public:
     static void Describe(TypeBuilder<CustomVariable> type) {
         type.template Base<CustomVariable<>>().Field("_value", &CustomVariable::_value);
+    }
+    /// The class chosen for `T` says so, wherever it is registered.
+    template <class Variable>
+    static void DescribeCompanions(TypeBuilder<Variable> type) {
+        if constexpr (std::is_same_v<Variable, typename PreconfiguredVariable<T>::type>) {
+            type.Attribute(VariableClassInfo{TypeOf<T>(), TypeOf<Variable>(),
+                                             TypeOf<CustomVariable>(),
+                                             &GraphVariableAdapter<T>::Make});
+        }
     }
     CustomVariable() : CustomVariable<>(TypeOf<T>(), &_value) {}
 

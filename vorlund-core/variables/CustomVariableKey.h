@@ -86,7 +86,6 @@ public:
 
     template <class Key>
     static void DescribeCompanions(TypeBuilder<Key> type) {
-        EnrolVariableClass<T>();
         type.template Brings<T>().template Brings<typename PreconfiguredVariable<T>::type>();
     }
     CustomVariableKey() : CustomVariableKey<>(TypeOf<T>()) {}

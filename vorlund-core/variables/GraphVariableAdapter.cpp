@@ -2,16 +2,6 @@
 
 namespace QZ::Vorlund::Core {
 
-namespace {
-
-/// Facts about types, which are the same for every world.
-auto& AdapterMakers() {
-    static OrderedMap<Type, Var<> (*)(const Shared<GraphVariable>&)> makers;
-    return makers;
-}
-
-}  // namespace
-
 GraphVariableAdapter<>::GraphVariableAdapter(Shared<GraphVariable> variable)
     : _variable(std::move(variable)) {}
 
@@ -39,15 +29,6 @@ void GraphVariableAdapter<>::Relay() {
     const Var<> self = SharedFrom(this);
     RaiseValueChanged();
     _onVariableChanged.Raise(self);
-}
-
-Var<> AdaptGraphVariable(const Shared<GraphVariable>& variable) {
-    const auto* make = AdapterMakers().Find(variable->ValueType());
-    return make ? (*make)(variable) : GraphVariableAdapter<Any>::Make(variable);
-}
-
-void EnrolGraphVariableAdapter(Type valueType, Var<> (*make)(const Shared<GraphVariable>&)) {
-    AdapterMakers()[valueType] = make;
 }
 
 }  // namespace QZ::Vorlund::Core

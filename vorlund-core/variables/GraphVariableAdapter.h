@@ -82,8 +82,4 @@ private:
     Event<T> onVariableValueChangedPrivate;
 };
 
-/// A new adapter. It has a typed view when framework variables can hold the value type too.
-Var<> AdaptGraphVariable(const Shared<GraphVariable>& variable);
-void EnrolGraphVariableAdapter(Type valueType, Var<> (*make)(const Shared<GraphVariable>&));
-
 }  // namespace QZ::Vorlund::Core

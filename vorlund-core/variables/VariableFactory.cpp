@@ -6,20 +6,36 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-struct VariableClass {
-    Type made;
-    /// The variable class's `VariableType`, known without making one.
-    Type reported;
+/// The current world's variable classes, by the value type that each holds: read from its registry
+/// on first use, and again when a value type is missing and the registry has grown since.
+class VariableClassTable {
+public:
+    const VariableClassInfo* Find(Type valueType) {
+        const VariableClassInfo* found = _classes.Find(valueType);
+        if (found || !Read()) return found;
+        return _classes.Find(valueType);
+    }
+
+private:
+    /// Whether there was anything new to read.
+    bool Read() {
+        const TypeRegistry& types = World::Current().Types();
+        if (types.Size() == _read) return false;
+        _read = types.Size();
+        for (const Type type : types.Types()) {
+            const Type held = type.Pointee();
+            if (const auto* info = held.Members().attributes.Find<VariableClassInfo>())
+                _classes[info->valueType] = *info;
+        }
+        return true;
+    }
+
+    OrderedMap<Type, VariableClassInfo> _classes;
+    std::size_t _read = 0;
 };
 
-/// Facts about types, which are the same for every world.
-OrderedMap<Type, VariableClass>& VariableClasses() {
-    static OrderedMap<Type, VariableClass> classes;
-    return classes;
-}
-
-const VariableClass& Select(Type valueType) {
-    if (const VariableClass* variableClass = VariableClasses().Find(valueType))
+const VariableClassInfo& Select(Type valueType) {
+    if (const VariableClassInfo* variableClass = Service<VariableClassTable>().Find(valueType))
         return *variableClass;
     throw std::invalid_argument(fmt::format(
         "No variable can hold {}: register a key class of that type, or call RegisterValueTypes",
@@ -32,16 +48,17 @@ void GameObjectListVariable::Describe(TypeBuilder<GameObjectListVariable> type) 
     type.Base<ExactVariable>().Field("_injectionType", &GameObjectListVariable::_injectionType);
 }
 
-void EnrolVariableClass(Type valueType, Type variableClass, Type variableType) {
-    VariableClasses()[valueType] = {variableClass, variableType};
-}
-
 Type SelectPreconfiguredType(Type valueType) {
     return Select(valueType).made;
 }
 
 Type SelectVariableType(Type valueType) {
     return Select(valueType).reported;
+}
+
+Var<> AdaptGraphVariable(const Shared<GraphVariable>& variable) {
+    const VariableClassInfo* info = Service<VariableClassTable>().Find(variable->ValueType());
+    return info ? info->adapt(variable) : GraphVariableAdapter<Any>::Make(variable);
 }
 
 Shared<CustomVariable<>> CreateVariableOfType(Type valueType) {

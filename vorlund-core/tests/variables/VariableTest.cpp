@@ -125,6 +125,25 @@ TEST_F(VariableTest, AKeyNamesTheTypeOfTheVariablesThatItMakes) {
     EXPECT_EQ(Content<floatCVK>("@keys/Speed")->VariableType(), TypeOf<CustomVariable<float>>());
 }
 
+TEST_F(VariableTest, AWorldMakesVariablesOnlyForTheValueTypesThatItsOwnRegistryHolds) {
+    TypeRegistry counts;
+    counts.Add<intCVK>();
+    const World other(counts);
+    EXPECT_EQ(CreateVariableOfType(TypeOf<int>())->VariableType(), TypeOf<CustomVariable<int>>());
+    EXPECT_TRUE(
+        AdaptGraphVariable(MakeShared<GraphVariable>("Count", Any(1))).As<IVariable<int>>());
+
+    try {
+        CreateVariableOfType(TypeOf<float>());
+        ADD_FAILURE() << "a float variable was made in a world that knows no float key";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("No variable can hold float"));
+    }
+    const Var<> speed = AdaptGraphVariable(MakeShared<GraphVariable>("Speed", Any(1.f)));
+    EXPECT_FALSE(speed.As<IVariable<float>>());
+    EXPECT_EQ(speed->BoxedValue().As<float>(), 1.f);
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
