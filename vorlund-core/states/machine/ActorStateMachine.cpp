@@ -79,6 +79,9 @@ void ActorStateMachine::Finish() {
 
 void ActorStateMachine::Switch(const StateRef& target,
                                const Ref<IActorStateTransition>& transition) {
+    // One might expect a stopped machine to enter the state all the same. But before its first
+    // start it has no actor to enter it for, and after a finish the state would stay entered, with
+    // no finish to exit it, beside the one that the next start enters.
     if (_phase == Phase::Stopped)
         return Log::Error("The state machine is not running, so it cannot enter " + TextOf(target),
                           _actor);

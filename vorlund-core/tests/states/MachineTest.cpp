@@ -162,6 +162,18 @@ TEST_F(MachineTest, APooledFirstStateWithoutAPoolStopsTheStartAfterItsError) {
     EXPECT_TRUE(machine.IsRunning() && a->IsRunning());
 }
 
+TEST_F(MachineTest, AStoppedMachineRefusesToSwitchSoThatNoStateStaysEnteredBesideTheNextStart) {
+    machine.Initialize({}, pool);
+    machine.SetState(b);
+    Start(machine, {}, a);
+    machine.Finish();
+    machine.SetState(c);
+    machine.Start(Find<Actor>("Hero"), a);
+    EXPECT_EQ(Trace(), "+A -A +A");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("so it cannot enter B"), HasSubstr("so it cannot enter C")));
+}
+
 TEST_F(MachineTest, AnEndlessChainIsCutOffWithOneErrorAndTheMachineStaysUsable) {
     a->instant = b->instant = true;
     Start(machine, {Binding::OnFinish(a, b), Binding::OnFinish(b, a)}, a);
