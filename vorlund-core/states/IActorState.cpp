@@ -8,7 +8,6 @@ void InitializeSubState(const Ref<IScriptableObjectPool>& pool, const StateRef& 
 }
 
 StateRef TakeInstance(const Ref<IScriptableObjectPool>& pool, const StateRef& state) {
-    InitializeSubState(pool, state);
     if (!state->IsPoolableScriptableObject()) return state;
     return &*pool->Retrieve(state.As<IPoolableScriptableObject>()).As<IActorState>();
 }

@@ -34,7 +34,7 @@ public:
 };
 
 /// Initializes the state if it is such a one, and has not been yet. Owners call it for the states
-/// they name, in their own order; whatever else is entered is initialized by `TakeInstance`.
+/// that their fields name, in their own order; nothing else initializes a state.
 void InitializeSubState(const Ref<IScriptableObjectPool>& pool, const StateRef& state);
 /// The same for the states of some `StateField`s, in order.
 void InitializeSubStates(const Ref<IScriptableObjectPool>& pool, auto&... fields) {
@@ -42,9 +42,6 @@ void InitializeSubStates(const Ref<IScriptableObjectPool>& pool, auto&... fields
 }
 
 /// What is entered for a state: a copy from the pool for an asset, and otherwise the state itself.
-/// Machines and the containers that choose a state take it through this, so this is where a state
-/// with states of its own that no owner initialized (one that only a machine's data names, say) is
-/// initialized, just before its first entry.
 StateRef TakeInstance(const Ref<IScriptableObjectPool>& pool, const StateRef& state);
 /// Gives such a copy back; does nothing for any other state.
 void ReturnInstance(const StateRef& instance);

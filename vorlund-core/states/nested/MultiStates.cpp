@@ -21,16 +21,17 @@ void MultiStateComponent::Initialize(const Ref<IScriptableObjectPool>& scriptabl
     if (std::exchange(_isInitialized, true)) return;
     _scriptableObjectPool = scriptableObjectPool;
     for (const StateField& field : _configuredStates) _states.push_back(field.State());
-
+    // Every state on that object but this one, where one might expect every one: the set would
+    // otherwise enter itself inside its own entry.
     const auto gather = [&]<class T>(const Ref<Transform>& holder, std::vector<Ref<T>>& states) {
         for (const Ref<T>& state : holder ? holder->GetComponents<T>() : std::vector<Ref<T>>()) {
             if (state != this) states.push_back(state);
         }
-        for (const Ref<T>& state : states) InitializeSubState(scriptableObjectPool, state);
     };
     gather(_getExtraStatesTransform, _states);
     gather(_getExtraParallelStatesTransform, _parallelStates);
     gather(_getExtraAfterParallelStatesTransform, _afterParallelStates);
+    for (const StateRef& state : _states) InitializeSubState(scriptableObjectPool, state);
 }
 
 void MultiStateComponent::OnEnter() {

@@ -16,7 +16,6 @@ void StateMachineComponent::Initialize(const Ref<IScriptableObjectPool>& scripta
         return Log::Error("This " + Name() + " is already initialized something is wrong!", this);
     _actorStateMachine.onInitializeWithData.Add(this, &StateMachineComponent::OnInitializeWithData);
     _actorStateMachine.Initialize(scriptableObjectPool);
-    for (const auto& state : _parallelStates) InitializeSubState(scriptableObjectPool, state);
 }
 
 void StateMachineComponent::OnEnter() {

@@ -66,7 +66,6 @@ void LinkedSubStateMachineActorState::Describe(TypeBuilder<LinkedSubStateMachine
 
 void LinkedSubStateMachineActorState::OnEnter() {
     const Ref<StateMachineComponent> component = Bind(_stateMachineComponent)->Value();
-    InitializeSubState(OwnerPool(), component);
     component->CheckoutEnter(GetMainBehaviour());
 }
 

@@ -127,6 +127,14 @@ TEST_F(ContainerTest, AParallelSetFinishesWithItsLastOrItsFirstMember) {
     EXPECT_TRUE(all->IsFinished());
 }
 
+TEST_F(ContainerTest, ASetThatGathersTheStatesOfItsOwnObjectLeavesItselfOut) {
+    Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
+        {"type": "TracedState"})");
+    Begin();
+    EXPECT_EQ(Trace(), "+Active");
+    EXPECT_TRUE(Find<MonoStateComponent>("Active")->IsRunning());
+}
+
 TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExit) {
     Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
         {"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"})");

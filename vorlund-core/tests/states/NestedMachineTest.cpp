@@ -54,9 +54,10 @@ TEST_F(NestedMachineTest, APlainNestedStateRunsItsMachineEachFrameBesideItsParal
 }
 
 TEST_F(NestedMachineTest, ALinkedStateEntersAndExitsTheMachineComponentOfTheBlackboard) {
-    machine.Start(hero, Content<ActorState>("@states/Linked"));
     const auto inner = Find<StateMachineComponent>("Hero");
-    EXPECT_TRUE(inner->IsRunning() && inner->IsInitialized());
+    inner->Initialize(pool);
+    machine.Start(hero, Content<ActorState>("@states/Linked"));
+    EXPECT_TRUE(inner->IsRunning());
     a->Finish();
     Step();
     machine.SetState(c);
@@ -65,17 +66,13 @@ TEST_F(NestedMachineTest, ALinkedStateEntersAndExitsTheMachineComponentOfTheBlac
     EXPECT_EQ(Trace(), "+A -A +B -B +C -C +A");
 }
 
-TEST_F(NestedMachineTest, AMachineInitializesANestedMachineThatOnlyItsDataNamesBeforeEnteringIt) {
+TEST_F(NestedMachineTest, ANestedMachineEnteredBeforeItsOwnerInitializedItRefusesToStart) {
     const auto inner = Find<StateMachineComponent>("Hero");
-    machine.AddFinishTransition(c, inner);
-    machine.Start(hero, c);
-    EXPECT_FALSE(inner->IsInitialized());
-    c->Finish();
-    machine.EvaluateTransitions();
-    EXPECT_TRUE(inner->IsInitialized());
-    EXPECT_EQ(inner->GetStateMachine().CurrentState(), a);
-    EXPECT_EQ(Trace(), "+C -C +A");
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    machine.Start(hero, Content<ActorState>("@states/Linked"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("You have to initialize this state machine first!"));
+    EXPECT_TRUE(inner->IsRunning());
+    EXPECT_FALSE(inner->IsInitialized() || inner->GetStateMachine().IsRunning());
+    EXPECT_EQ(Trace(), "");
 }
 
 TEST_F(NestedMachineTest, AHostThatExitsDuringItsMachinesFirstEntryFinishesItWhenTheStartReturns) {
