@@ -40,7 +40,7 @@ void StoreItemPurchaseHandlerState::Describe(TypeBuilder<StoreItemPurchaseHandle
 void StoreItemPurchaseHandlerState::OnEnter() {
     if (!(BindPurse() && (_isObtained = Bind(_isObtainedCVK)) && (_itemKey = Bind(_itemKeyCVK))))
         return;
-    Listen(_inventory, _inventory->onItemChanged, &StoreItemPurchaseHandlerState::Refresh);
+    Listen(_inventory, _inventory->onItemChanged, &StoreItemPurchaseHandlerState::OnItemChanged);
     _purchasingButton->onClick.AddListener({this, &StoreItemPurchaseHandlerState::Purchase});
 }
 

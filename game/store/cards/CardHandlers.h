@@ -30,6 +30,9 @@ private:
     void OnExit() override;
     void Purchase();
     void Refresh() { _isObtained->SetValue(_inventory->GetItemCount(_itemKey->Value()) > 0); }
+    void OnItemChanged(const std::string& key, int) {
+        if (key == _itemKey->Value()) Refresh();
+    }
 
     Ref<boolCVK> _isObtainedCVK;
     Ref<stringCVK> _itemKeyCVK;

@@ -29,8 +29,12 @@ Ref<IVariableBlackboard> PricedItemState::PlayerBlackboard() const {
 void StoreItemObtainableHandlerState::OnEnter() {
     if (!BindPurse()) return;
     OnChange(_cost, &StoreItemObtainableHandlerState::Refresh);
-    Listen(_inventory, _inventory->onItemChanged, &StoreItemObtainableHandlerState::Refresh);
+    Listen(_inventory, _inventory->onItemChanged, &StoreItemObtainableHandlerState::OnItemChanged);
     Refresh();
+}
+
+void StoreItemObtainableHandlerState::OnItemChanged(const std::string& key, int count) {
+    if (key == Currency()) _isObtainable->SetValue(count >= Price());
 }
 
 }  // namespace QZ::Game

@@ -35,10 +35,11 @@ private:
     Ref<boolCVK> _isObtainableCVK;
 };
 
-/// Keeps the obtainable flag true to the price and the currency.
+/// Keeps the obtainable flag true to the price and to each change of the currency.
 class StoreItemObtainableHandlerState : public PricedItemState {
     void OnEnter() override;
     void Refresh() { _isObtainable->SetValue(CanAfford()); }
+    void OnItemChanged(const std::string& key, int count);
 };
 
 }  // namespace QZ::Game

@@ -89,6 +89,25 @@ TEST_F(StoreTest, NothingIsSoldForCoinsThatWentWithoutAnEvent) {
     EXPECT_EQ(inventory->TotalItemCount(), 0);
 }
 
+TEST_F(StoreTest, ACardsFlagsFollowOnlyTheCurrencyAndItsOwnItem) {
+    OpenStore(120);
+    const auto flag = [&](const char* card, const char* name) {
+        return Find(card)->GetComponent<Actor>()->GetVariableBlackboard()->Get<bool>(name)->Value();
+    };
+    Within("CapCard", "Buy")->GetComponent<Button>()->onClick.Invoke();  // still on sale: no frame
+    ASSERT_TRUE(flag("CapCard", "IsObtained"));
+    ASSERT_TRUE(flag("HeadphonesCard", "IsObtainable"));
+
+    inventory->RemoveAll();
+    inventory->AddItem("Item=Crown", 1);
+    EXPECT_TRUE(flag("CapCard", "IsObtained")) << "another item changed";
+    EXPECT_TRUE(flag("HeadphonesCard", "IsObtainable")) << "another item changed";
+    inventory->AddItem("Item=Coin", 5);
+    EXPECT_FALSE(flag("HeadphonesCard", "IsObtainable"));
+    inventory->AddItem("Item=Cap", 0);
+    EXPECT_FALSE(flag("CapCard", "IsObtained"));
+}
+
 TEST_F(StoreTest, AFinishedCardIsDisabledAndKeepsItsMachineRunning) {
     OpenStore(0);
     const auto disabled = Within("CapCard", "States")->GetComponent<DisabledStoreDisplayerState>();
