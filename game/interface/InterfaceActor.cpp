@@ -18,7 +18,7 @@ void InterfaceActor::InitializeAction() {
     if (const StateRef always = _parallelAlwaysState.State()) {
         // Not fatal: states that are components run without a pool.
         if (!variable && always.As<IInitializedSubState>()) {
-            Log::Warning("This actor require ScriptableObjectPool " + ToString(), this);
+            Log::Info("This actor require ScriptableObjectPool " + ToString(), this);
         }
         InitializeSubState(pool, always);
         Guarded(always.Target(), [&] { always->CheckoutEnter(this); });

@@ -81,8 +81,8 @@ void PanelGroupControlState::OnPanelHidden(const PanelEventArg& report) {
 
     const auto release = [](const Var<Key>& waiting, const Command& open) {
         if (const Key key = waiting->Value()) {
-            waiting->SetValue({});
             open->Raise({key});
+            waiting->SetValue({});
         }
     };
     release(_waitingNormalOpenPanel, _openCommand);

@@ -64,6 +64,22 @@ TEST_F(PanelsTest, APanelThatHidAfterTheNextOneAppearedCanBeOpenedAgain) {
     EXPECT_EQ(Shown(), "Menu");
 }
 
+TEST_F(PanelsTest, AWaitingPanelIsNotedUntilItsOpeningHasBegun) {
+    LoadInterface();
+    std::string appearingWhenCleared = "never";
+    Find<Actor>("PanelControl")
+        ->GetVariableBlackboard()
+        ->Get<Ref<UIPanelKey>>("WaitingPanel")
+        ->onVariableValueChanged()
+        .Add([&](const Ref<UIPanelKey>& key) {
+            if (!key) appearingWhenCleared = Noted("AppearingPanel");
+        });
+    Request("OpenPanel", "Win", true);
+    Settle();
+    EXPECT_EQ(appearingWhenCleared, "WinPanel");
+    EXPECT_EQ(Shown(), "Win");
+}
+
 TEST_F(PanelsTest, ARequestThatMakesNoSenseNowChangesNothing) {
     LoadInterface();
     TakeInfos();
@@ -91,6 +107,17 @@ TEST_F(PanelsTest, AKeyGroupAnswersOnlyForItsPanelsAndOnlyWhileItRuns) {
     Request("OpenPanel", "Menu");
     Settle();
     EXPECT_EQ(Shown(), "Win");
+}
+
+TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedWithoutAnError) {
+    LoadInterface();
+    const auto control = Find<Actor>("PanelControl");
+    control->onActorStopped().Add([&] { heard += "stopped "; });
+    control->Stop();
+    control->Stop();
+    DestroyImmediate(control);
+    EXPECT_EQ(heard, "stopped stopped stopped ");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PanelsTest, ARefresherListsTheTaggedPanels) {
@@ -156,6 +183,19 @@ TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnceAndStillRunsItsSideState)
     DestroyImmediate(panel);
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
+}
+
+TEST_F(PanelsTest, APanelWithoutAPoolForItsSideStateSaysSoAsInformation) {
+    const auto panel = LoadObject(R"({"name": "Bare", "components": [
+        {"type": "PanelActor", "_parallelAlwaysState": "#side"},
+        {"type": "MultiStateComponent", "id": "side"}]})")
+                           ->GetComponent<PanelActor>();
+    panel->InitializeIfNot();
+    TakeErrors();  // no first state
+    EXPECT_THAT(
+        TakeInfos(),
+        testing::Contains(testing::HasSubstr("This actor require ScriptableObjectPool Bare")));
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 }  // namespace
