@@ -10,6 +10,8 @@ void ImageEndingBlinkAnimation::Describe(TypeBuilder<ImageEndingBlinkAnimation> 
 }
 
 void ImageEndingBlinkAnimation::OnGameModeEnding(bool) {
+    // One might expect each Ending to start just a tween of its own. The one before would then
+    // blink on past End, which stops only the last.
     if (_tweener) _tweener->Kill();
     const auto paint = [image = _image](Color color) { image->color = color; };
     _tweener = Tween::To(_image->color, _toColor, _blinkDuration, {_image, paint});

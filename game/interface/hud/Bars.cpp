@@ -47,6 +47,8 @@ void GameModeActorValueSliderDisplay::OnGameModeStart(bool) {
 }
 
 float GameModeActorValueSliderDisplay::Fraction() const {
+    // One might expect the division to go ahead. Its NaN would stick in the smoothed value for
+    // good, and the element could not show it, so equal bounds show as empty.
     if (_min->Value() == _max->Value()) return 0;
     const float fraction = VMath::GetPercentage(_min->Value(), _max->Value(), _current->Value());
     return _inverse ? 1 - fraction : fraction;

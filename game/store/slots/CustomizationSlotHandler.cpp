@@ -52,6 +52,8 @@ void CustomizationSystemExtension::ApplyItemCustomizationToSlot(
                           slotHandler);
     }
     const Ref<GameObject> item = Instantiate(itemTemplate);
+    // One might expect a refused copy to be left alone. Nobody holds it, and it would stand in the
+    // scene where it was made, so it goes.
     if (!handler.TryAddCustomizationObject(slotKey, item->GetComponent<CustomizationObject>()))
         Destroy(item);
 }

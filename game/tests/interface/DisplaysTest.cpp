@@ -112,6 +112,20 @@ TEST_F(DisplaysTest, AnImageBlinksFromEndingToEnd) {
     EXPECT_EQ(image->color, last);
 }
 
+TEST_F(DisplaysTest, AnImageThatHeardEndingTwiceStillStopsAtEnd) {
+    const auto image = LoadObject(R"({"components": [{"type": "Image"},
+        {"type": "ImageEndingBlinkAnimation", "_image": "#self", "_toColor": "#000000"}]})")
+                           ->GetComponent<Image>();
+    Raise("Ending");
+    RunFor(0.2f);
+    Raise("Ending");
+    RunFor(0.3f);
+    Raise("End");
+    const Color last = image->color;
+    Settle();
+    EXPECT_EQ(image->color, last);
+}
+
 TEST_F(DisplaysTest, ABarFindsItsActorInTheRegistry) {
     AddContent("keys/test.json", R"({"type": "GameObjectKey", "name": "Watched"})");
     LoadObject(R"({"name": "Gauge", "components": [
