@@ -12,6 +12,8 @@ void InterfaceActor::Describe(TypeBuilder<InterfaceActor> type) {
 }
 
 void InterfaceActor::InitializeAction() {
+    // One might expect a missing pool key to stop the initialization. The key only serves states
+    // that host states, and the message below says so for them.
     const auto variable =
         _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard()) : nullptr;
     const Ref<IScriptableObjectPool> pool = variable ? variable->Value() : nullptr;

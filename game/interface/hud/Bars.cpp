@@ -26,6 +26,8 @@ void GameModeActorValueSliderDisplay::Describe(TypeBuilder<GameModeActorValueSli
 }
 
 void GameModeActorValueSliderDisplay::OnGameModeStart(bool) {
+    // One might expect each Start to add its own listeners. A smooth bar would then take a step
+    // for each Start it has heard at every change, so the last Start's listeners replace them.
     _subscriptions.Clear();
     // Guarded, so that a display's mistake does not keep the phase from the level.
     Guarded(this, [&] {

@@ -70,6 +70,20 @@ TEST_F(DisplaysTest, ASmoothBarMovesOneStepForEachChange) {
     EXPECT_FLOAT_EQ(image->FillAmount(), 0.6f);
 }
 
+TEST_F(DisplaysTest, ASmoothBarStartedTwiceStillMovesOneStepForEachChange) {
+    const auto image = LoadObject(R"({"components": [{"type": "Image"},
+        {"type": "GameModeActorValueSliderDisplay", "_mode": "ImageFill", "_image": "#self",
+         "_inverse": true, "_lerpToValue": true, "_lerpSpeed": 12,
+         "_useGlobalBlackboard": true, "_blackboardKey": "@keys/Stage", "_actorCVK": "@keys/Hero",
+         "_currentCVK": "@keys/Health", "_minCVK": "@keys/HealthMin", "_maxCVK": "@keys/HealthMax"}]})")
+                           ->GetComponent<Image>();
+    Raise("StartRequested");
+    Raise("Start");
+    SetHealth(100);
+    Settle();
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.6f);
+}
+
 TEST_F(DisplaysTest, TextsBindAtStartAndABrokenOneDoesNotStopTheOthers) {
     LoadObject(R"({"children": [
         {"name": "Broken", "components": [{"type": "GameModeBlackboardValueText",
