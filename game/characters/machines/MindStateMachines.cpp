@@ -15,6 +15,9 @@ void Mind::Describe(TypeBuilder<Mind> type) {
 }
 
 void Mind::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    // The slots' own states are initialized here, as the body does, where one might expect them
+    // left to others: nothing else names them, and a set of states in a slot (a chase made of a
+    // path search and a steering mind) would be entered uninitialized and do nothing.
     InitializeSubStates(scriptableObjectPool, _nothingState, _moveState, _attackState,
                         _disabledState, _disabledToNothing);
     Connect(_nothingState, _moveState, &Mind::DecideIsDetectingMoveTargets);

@@ -70,6 +70,19 @@ TEST_F(CharacterMachinesTest, AMindFinishesEachAttackAndRepeatsItWhileAble) {
     Play({{"ableToAttackEnemy", false, "Attack"}, {"isBusyAttacking", false, "Nothing"}});
 }
 
+TEST_F(CharacterMachinesTest, AMindRunsTheSetOfStatesThatFillsOneOfItsSlots) {
+    Run(Bound("BasicHostileMindStateMachineComponent",
+              "moveTargetTransform ableToAttackEnemy isBusyAttacking",
+              R"("_nothingState": "#Nothing", "_moveState": "#Chase", "_attackState": "#Attack")"),
+        {},
+        Slots("Nothing Attack Step") +
+            R"(, {"name": "Chase", "components": [{"type": "MultiStateComponent", "_configuredStates": ["#Step"]}]})");
+    Set("moveTargetTransform", CreateGameObject("Prey")->GetTransform());
+    Step();
+    EXPECT_TRUE(IsIn("Chase"));
+    EXPECT_TRUE(IsIn("Step"));
+}
+
 class StunnableMind : public BasicHostileMindStateMachineComponent {
     bool DecideIsDisabled() override { return Flag("isDisabledOpt"); }
     bool DecideDisableToNothingReady() override { return Flag("isOnGround"); }
