@@ -75,6 +75,8 @@ void GeneralFloatOperation::CheckoutExit() {
     ++_removals;
     if (!ClearOnRemove) return;
     ModifiedVariable->SetValue(ModifiedVariable->Value() - TotalModification);
+    // Scaling takes nothing from the counterpart, so its undo gives nothing to it either, where one
+    // might expect the total to be paid there: that would make charge out of nothing.
     if (const Var<float> counterpart = Counterpart())
         counterpart->SetValue(counterpart->Value() + TotalModification);
 }
