@@ -21,6 +21,8 @@ void LaserGunActor::InitializeAction() {
 }
 
 void LaserGunActor::Begin() {
+    // A running gun is refused, as running objects are, where one might expect it to start over:
+    // its replacer and mode would be entered twice, and each mode change would be heard twice.
     if (IsRunning()) return Log::Info("Object already IS running! Ignoring command" + Name(), this);
     Actor::Begin();
     _variableReplacer->CheckoutEnter(this);

@@ -46,6 +46,19 @@ TEST_F(WeaponTest, TheModeFollowsItsVariableOnlyWhileTheGunRuns) {
     EXPECT_TRUE(beamMode->IsRunning());
 }
 
+TEST_F(WeaponTest, BeginningARunningGunAgainIsRefusedAndEntersNothingTwice) {
+    Load("");
+    const auto beamMode = Find<IActorState>("Shooter/Hand/Gun/BeamMode"),
+               safeMode = Find<IActorState>("Shooter/Hand/Gun/SafeMode");
+    TakeInfos();
+    gun->Begin();
+    EXPECT_THAT(TakeInfos(),
+                testing::ElementsAre(testing::StartsWith("Object already IS running!")));
+    SetMode("@keys/SafeMode");
+    EXPECT_FALSE(beamMode->IsRunning());
+    EXPECT_TRUE(safeMode->IsRunning());
+}
+
 }  // namespace
 
 }  // namespace QZ::Game
