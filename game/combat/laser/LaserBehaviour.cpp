@@ -59,6 +59,9 @@ void LaserBehaviour::OnBegun() {
     if (_stopsOnceBegun) Stop();
 }
 
+// A stop that comes while the beam is still beginning waits until it has begun, where one might
+// expect it refused: the launcher forgets the beam all the same, which would then drain on for
+// good.
 void LaserBehaviour::Stop() {
     if (IsBeginning()) {
         _stopsOnceBegun = true;
@@ -120,6 +123,8 @@ void LaserBehaviour::SetLaserPositions(Vector3 endPoint) {
 }
 
 void LaserBehaviour::OnStartHitTarget(const Ref<Transform>& target, const RaycastHit&) {
+    // Once stopping, a new target is not announced: its listeners would never hear the stop, which
+    // was sent already.
     if (IsStopping()) return;
     _hitParticles->Play();
     _currentTarget = target;

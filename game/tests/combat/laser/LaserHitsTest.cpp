@@ -99,6 +99,23 @@ TEST_F(LaserHitsTest, ATargetKnowsOfTheHitForAsLongAsItLasts) {
     EXPECT_FALSE(IsHit(lamp)) << "restoring is set to tell nothing";
 }
 
+TEST_F(LaserHitsTest, ABeamStoppedAsItLeavesOneTargetNeverTakesUpTheNext) {
+    Load(Target("Foe", R"("Leach")") + Target("Other", R"("Leach")", 1));
+    const Ref<Actor> foe = Start("Foe"), other = Start("Other");
+    Shoot(true);
+    Step(5);
+    ASSERT_TRUE(IsHit(foe));
+    const Listener<bool> ceaseFire = [&](bool hit) {
+        if (!hit) Shoot(false);
+    };
+    Variable<bool>(foe, "IsBeingDamaged")->onVariableValueChanged().Add(ceaseFire);
+    LookAt({1, 0, 10});
+    RunFor(1);
+    EXPECT_FALSE(Beam());
+    EXPECT_EQ(Charge(other), 50);
+    EXPECT_FALSE(IsHit(other));
+}
+
 TEST_F(LaserHitsTest, ATargetThatLosesItsTagsOrIsDestroyedIsReleased) {
     Load(Target("Foe", R"("Leach")") + Target("Other", R"("Leach")", 2));
     const Ref<Actor> foe = Start("Foe"), other = Start("Other");
