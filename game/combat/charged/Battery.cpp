@@ -78,6 +78,8 @@ void BatteryExplodingStoppingState::Describe(TypeBuilder<BatteryExplodingStoppin
 }
 
 void BatteryExplodingStoppingState::OnEnter() {
+    // A battery that is being destroyed stops without exploding, where one might expect every stop
+    // to explode: one that has exploded already would go off twice, or its level is going.
     if (!GetActor()->IsBeingDestroyed()) {
         VActorActions::CreateUsageActor(GetActor(), Bind(_explosionActorPrefabCVK)->Value(),
                                         Bind(_poolCVK)->Value(), _userBlackboardCVK);

@@ -12,6 +12,8 @@ void ExplosionTriggerState::Describe(TypeBuilder<ExplosionTriggerState> type) {
 }
 
 void ExplosionTriggerState::Explode() {
+    // An actor that is being destroyed does not explode, where one might expect any trigger to do:
+    // its level is going, and the explosion would outlive it.
     if (GetActor()->IsBeingDestroyed()) return;
     Spawn(Bind(_modelGameObjectPoolCVK)->Value(), _explosionPrefab, _explosionActorBlackboardKey);
 }
