@@ -58,8 +58,9 @@ void MoveGameObjectByPercentageState::OnEnter() {
 }
 
 void MoveGameObjectByPercentageState::Place() {
-    _splineController->SetRelativePosition(
-        InverseLerp(_min->Value(), _max->Value(), _current->Value()));
+    // Passed on unclamped; equal bounds give the start.
+    const float min = _min->Value(), span = _max->Value() - min;
+    _splineController->SetRelativePosition(span == 0 ? 0 : (_current->Value() - min) / span);
 }
 
 }  // namespace QZ::Game
