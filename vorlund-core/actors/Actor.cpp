@@ -43,6 +43,9 @@ void Actor::PrepareBlackboardIfNot() {
 }
 
 void Actor::InitializeIfNot() {
+    // A part or hook that asks again while the actor is still initializing might expect a second
+    // run, since the actor is not yet initialized; but that run would begin inside itself without
+    // end, so the request counts as answered.
     if (_isInitialized || _isInitializing) return;
     const ScopedValue initializing(_isInitializing, true);
     _isBlackboardDropped = false;

@@ -31,6 +31,9 @@ void Machine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool)
     StateMachineComponent::Initialize(scriptableObjectPool);
 }
 
+// One might expect the machine to start only where its own data says. That data is hidden from
+// the content's author, though, so when it names no first state the branch starts in its initial
+// state rather than not at all.
 void Machine::OnInitializeWithData(ActorStateMachineData& data) {
     if (!data.InitialState) data.InitialState = _stateInfo.InitialState;
 }

@@ -6,6 +6,8 @@ void TrackingPointer::Describe(TypeBuilder<TrackingPointer> type) {
     type.Base<Component>().Field("_transform", &TrackingPointer::_transform);
 }
 
+// A pointer whose transform is unset, or has been destroyed, might be expected to give nothing.
+// Whoever tracks the result would then have nothing to follow, so the pointer stands for itself.
 Ref<Transform> TrackingPointer::GetFinal() const {
     std::vector<const TrackingPointer*> chain{this};
     while (const Ref<Transform> pointed = chain.back()->_transform) {

@@ -62,6 +62,9 @@ void FSMActor::InitializeAction() {
 }
 
 void FSMActor::FinishAction() {
+    // One might expect the arrival watchers to stay set until their states are reached. A phase
+    // cut short by finishing never completes, though, and a watcher left set would report it
+    // when the next initialization passes through the inactive state.
     _isTrackingForActiveAfterBeginning = _isTrackingForInactiveAfterStopping = false;
     if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
 }

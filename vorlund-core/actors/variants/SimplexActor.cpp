@@ -31,7 +31,7 @@ void SimplexActor::Begin() {
 }
 
 void SimplexActor::Stop() {
-    if (!_isRunning || _stoppingState.State()->IsRunning()) return;
+    if (!_isRunning) return;
     _phaseHandler.Clear();
     for (auto* state : {&_initializeState, &_beginningState, &_runningState}) ExitIfRunning(*state);
     EnterPhase(_stoppingState, &SimplexActor::OnStoppingFinished);

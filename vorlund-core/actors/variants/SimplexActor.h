@@ -22,7 +22,6 @@ private:
     void EnterPhase(OptionalMonoStateField& state, void (SimplexActor::*whenFinished)());
     void OnBeginningFinished();
     void OnStoppingFinished();
-    void WithdrawPhases() override { _phaseHandler.Clear(); }
 
     void EachFrame() override;
     void EachPhysicsStep() override;

@@ -26,6 +26,9 @@ std::optional<ActorStateBinding> TransitionNode::GetBinding() const {
 }
 
 Ref<StateNode> TransitionNode::Follow(const std::string& port) const {
+    // A chain of transition nodes is followed until it reaches another kind of node. One that
+    // comes back round to a node already passed would never get there, so it stops and counts as
+    // a disallowed sequence.
     OrderedSet<Ref<NodeGraphNode>> passed;
     Ref<NodeGraphNode> node = ConnectedNode(port);
     while (node.As<TransitionNode>() && passed.Add(node)) node = node->ConnectedNode(port);

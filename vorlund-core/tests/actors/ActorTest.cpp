@@ -2,6 +2,7 @@
 #include "vorlund-core/actors/ActorPart.h"
 #include "vorlund-core/actors/ActorPointer.h"
 #include "vorlund-core/actors/VActorExtension.h"
+#include "vorlund-core/actors/variants/MonoActor.h"
 #include "vorlund-core/actors/variants/RunnableActor.h"
 #include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/pooling/PointerModelGameObjectPool.h"
@@ -14,6 +15,15 @@ namespace {
 struct PartDriver : RunnableActor {
     void OnStartBeginning() override { GetComponent<ActorPart>()->Begin(); }
     void OnStartStopping() override { GetComponent<ActorPart>()->Stop(); }
+};
+
+/// Asks to be initialized again from inside its own initialization.
+struct EagerActor : MonoActor {
+    void InitializeAction() override {
+        ++runs;
+        InitializeIfNot();
+    }
+    int runs = 0;
 };
 
 class ActorTest : public StateTest {
@@ -161,6 +171,56 @@ TEST_F(ActorTest, ASimplexActorThatIsInterruptedHearsEachPhaseFinishOnce) {
     actor->Stop();
     State("D")->Finish();
     EXPECT_EQ(Trace(), "+A +B -A -B +D -D +B -B +C -C +D -D");
+}
+
+TEST_F(ActorTest, AnActorAskedToInitializeWhileItInitializesDoesSoOnce) {
+    types.Add<EagerActor>();
+    const Ref<Actor> actor = Load(R"({"type": "EagerActor"})");
+    int initialized = 0;
+    actor->onInitialized.Add(actor, [&] { ++initialized; });
+    actor->InitializeIfNot();
+    EXPECT_EQ(actor.As<EagerActor>()->runs, 1);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_TRUE(actor->IsInitialized());
+}
+
+TEST_F(ActorTest, AFinishedMachineActorDoesNotReportTheStopThatFinishingCutShort) {
+    const Ref<Actor> actor =
+        Load(R"({"type": "FSMActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    State("B")->Finish();
+    Step();
+    EXPECT_EQ(Trace(), "+A -A +B -B begun +C");
+    actor->Finish();
+    EXPECT_EQ(Trace(), "-C +D -D finished");
+    actor->InitializeIfNot();
+    EXPECT_EQ(Trace(), "+A");
+}
+
+TEST_F(ActorTest, AFinishedSimplexActorStillLeavesItsStoppingStateWhenThatFinishes) {
+    const Ref<Actor> actor =
+        Load(R"({"type": "SimplexActor", "_initializeState": "#A", "_beginningState": "#B",
+        "_runningState": "#C", "_stoppingState": "#D"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    actor->Finish();
+    EXPECT_EQ(Trace(), "+A +B -A -B +D finished");
+    State("D")->Finish();
+    EXPECT_EQ(Trace(), "-D");
+}
+
+TEST_F(ActorTest, ASimplexActorStopsEvenWhenItsRunningStateIsAlsoItsStoppingState) {
+    const Ref<Actor> actor =
+        Load(R"({"type": "SimplexActor", "_initializeState": "#A", "_beginningState": "#B",
+        "_runningState": "#C", "_stoppingState": "#C"})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    State("B")->Finish();
+    actor->Stop();
+    EXPECT_EQ(Trace(), "+A +B -B +C -A -C +C");
+    EXPECT_FALSE(actor->IsRunning());
 }
 
 TEST_F(ActorTest, ARunnableActorCompletesItsPhasesAFrameLaterUnlessItFinishesFirst) {

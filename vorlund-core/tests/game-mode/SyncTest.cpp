@@ -87,7 +87,8 @@ TEST_F(SyncTest, APusherCopiesOverriddenValuesOnItsKeyAndSharesNothing) {
     EXPECT_TRUE(services->Get<bool>("End")->Value());
 }
 
-TEST_F(SyncTest, TheRunningBranchFollowsTheFlagsAndRestsInEndingWhileBothAreSet) {
+TEST_F(SyncTest,
+       TheRunningBranchStartsInItsInitialStateFollowsTheFlagsAndRestsInEndingWhileBothAreSet) {
     LoadObjects(R"([{"name": "Hero", "components": [
         {"type": "VariableBlackboard", "_dictionary": {"@keys/Start": false, "@keys/Ending": false}},
         {"type": "MonoActor", "_initializeOnAwake": true, "_actorBlackboard": "#self"},

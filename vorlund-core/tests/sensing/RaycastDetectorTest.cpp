@@ -75,6 +75,14 @@ TEST_F(RaycastDetectorTest, ATrackingChainIsFollowedToItsEndAndALoopIsReported) 
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(RaycastDetectorTest, ATrackingPointerThatNamesNothingStandsForItselfAtTheEndOfAChain) {
+    LoadObjects(R"([
+      {"name": "Lead", "components": [{"type": "TrackingPointer", "_transform": "#Blank"}]},
+      {"name": "Blank", "components": [{"type": "TrackingPointer"}]}])");
+    EXPECT_EQ(Find<TrackingPointer>("Blank")->GetFinal(), Find<Transform>("Blank"));
+    EXPECT_EQ(Find<TrackingPointer>("Lead")->GetFinal(), Find<Transform>("Blank"));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

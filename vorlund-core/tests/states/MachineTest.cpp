@@ -213,6 +213,19 @@ TEST_F(MachineTest, AGraphExportsItsInitialStateAndABindingForEachTransitionNode
     EXPECT_EQ(Trace(), "+Q -Q +P -P +Q");
 }
 
+TEST_F(MachineTest, ATransitionChainThatComesBackRoundIsADisallowedSequenceAndExportsNothing) {
+    AddContent("graphs/test.json", R"({"type": "ActorStateGraph", "name": "G", "nodes": [
+        {"type": "StateNode", "name": "p", "_actorStateAsset": "@states/P"},
+        {"type": "TransitionNode", "name": "there", "_transitionAsset": "@states/Trigger"},
+        {"type": "TransitionNode", "name": "back", "_transitionAsset": "@states/Trigger"}],
+        "connections": [["p.Exit", "there.Entry"], ["there.Exit", "back.Entry"],
+                        ["back.Exit", "there.Entry"]]})");
+    const ActorStateMachineData data = Content<ActorStateGraph>("@graphs/G")->ExportBindings();
+    EXPECT_TRUE(data.Bindings.empty());
+    EXPECT_EQ(data.InitialState, Content<ActorState>("@states/P"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Disallowed node sequence", "Disallowed node sequence"));
+}
+
 TEST_F(MachineTest, AContainerGathersTheBindingsOfGraphsAndKeepsTheFirstInitialState) {
     AddContent("graphs/test.json", R"([
         {"type": "ActorStateGraph", "name": "Done", "nodes": [
