@@ -45,6 +45,8 @@ void CameraHeightBoundHandler::CreateColliders() {
 
 Ref<BoxCollider> CameraHeightBoundHandler::CreateWall(std::string name) const {
     const Ref<GameObject> wall = CreateGameObject(std::move(name));
+    // A layer that does not exist might be expected to pass on as the missing layer's number; no
+    // object can stand on that, and the walls would not be made at all, so they take the default.
     wall->SetLayer(std::max(LayerNames::NumberOf(_layer), 0));
     return wall->AddComponent<BoxCollider>();
 }
@@ -89,6 +91,9 @@ void CameraHeightBoundHandler::UpdateBounds() {
     };
     const Vector3 bottomLeft = corner(0, 0), topLeft = corner(0, 1);
     const Vector3 topRight = corner(1, 1), bottomRight = corner(1, 0);
+    // A corner whose ray never meets the plane has no finite point, and one might expect the walls
+    // to be placed all the same. Walls at no finite place would poison the simulation, so they
+    // stay where they are and the view is reported.
     if (!std::isfinite(SqrLength(bottomLeft + topLeft + topRight + bottomRight))) {
         return Log::Error("A corner of the camera's view never meets the plane", this);
     }

@@ -29,6 +29,9 @@ void GameObjectPool::Initialize(const Ref<Transform>& parent, const Ref<GameObje
     _usageCalculator.SetInitial();
 }
 
+// One might expect only the idle copies to be passed over here. A copy in use taken in again would
+// be listed twice, and one of another pool would be listed by both, each handing it out and
+// destroying it; so a copy of this pool is passed over, and one of another pool moves here.
 void GameObjectPool::RegisterInstantiatedObjects(const GameObjects& objects) {
     for (const Ref<GameObject>& object : objects) {
         Membership& membership = MembershipOf(object);
@@ -77,6 +80,8 @@ void GameObjectPool::ReturnForDestroy(const Ref<GameObject>& object) {
 void GameObjectPool::DeleteInactive(int count) {
     for (Membership* membership; count-- > 0 && (membership = OldestIdle());) {
         const Ref<GameObject> object = membership->_memberGameObject;
+        // An idle copy that was made in use still says so, and unregistering would refuse it as
+        // one in use; it is idle, since it is listed so.
         membership->_isActive = false;
         membership->CheckoutUnregister();
         for (const auto& listener : object->GetComponents<IGameObjectPoolUnregisterListener>())

@@ -140,6 +140,8 @@ float VisibilityOperator::SideValue(float position) const {
     return std::lerp(visibleValue, hiddenValue, Clamp01(hideCurve->Evaluate(position)));
 }
 
+// A side without a duration might be expected to divide by it. Its output would be no number, and
+// its fade would never reach an end, so such a side is taken as already at its end.
 void VisibilityOperator::Output() {
     const float instant = IsReverting() ? 0 : 1;
     visibilityPercentage = SideValue(SideDuration() > 0 ? SideElapsed() / SideDuration() : instant);

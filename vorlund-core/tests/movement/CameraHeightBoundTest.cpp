@@ -50,6 +50,17 @@ TEST_F(CameraHeightBoundTest, TheWallsFollowTheTargetAndTheHeadingButNotThePitch
     ExpectRoom(40);
 }
 
+TEST_F(CameraHeightBoundTest, AViewThatNeverMeetsThePlaneIsReportedAndTheWallsStayFinite) {
+    LoadObjects(R"([{"name": "Eye", "position": [0, 50, 0], "components": [
+        {"type": "Camera", "orthographicSize": 8},
+        {"type": "CameraHeightBoundHandler", "_camera": "#self"}]}])");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("never meets the plane")));
+    for (const char* wall : {"RightCollider", "LeftCollider", "TopCollider", "BottomCollider"}) {
+        const Vector3 position = Find(wall)->GetTransform()->Position();
+        EXPECT_TRUE(std::isfinite(SqrLength(position))) << wall;
+    }
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

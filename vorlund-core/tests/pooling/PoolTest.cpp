@@ -119,6 +119,38 @@ TEST_F(PoolTest, APoolTakesInObjectsThatItDidNotMakeIdleOrInUseAsEachStarts) {
     EXPECT_FALSE(idle || busy);
 }
 
+TEST_F(PoolTest, AnObjectIsTakenInByOnePoolOnceAndMovesWhenAnotherTakesItIn) {
+    LoadObjects(
+        R"([{"name": "Busy", "components": [{"type": "Witness"}, {"type": "GameObjectPoolMemberBehaviour", "_startsActive": true}]}])");
+    const Ref<GameObject> busy = FindGameObject("Busy"),
+                          cube = Content<GameObject>("@templates/Cube");
+    keeper->TryAddPool(keeper->GetTransform(), ball, {busy}, 0);
+    Trace();
+    PoolOf(*keeper, ball)->RegisterInstantiatedObjects({busy});
+    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(PoolOf(*keeper, ball)->ActiveCount(), 1);
+
+    keeper->TryAddPool(keeper->GetTransform(), cube, {busy}, 0);
+    EXPECT_EQ(PoolOf(*keeper, ball)->ActiveCount(), 0);
+    EXPECT_EQ(PoolOf(*keeper, cube)->ActiveCount(), 1);
+    keeper->TryRemovePool(ball);
+    Step();
+    EXPECT_TRUE(busy);
+}
+
+TEST_F(PoolTest, TrimmingACopyThatWasMadeInUseUnregistersItWithoutComplaint) {
+    AddContent("templates/eager.json", R"({"name": "Eager", "components": [{"type": "Witness"},
+        {"type": "GameObjectPoolMemberBehaviour", "_startsActive": true}]})");
+    const Ref<GameObject> eager = Content<GameObject>("@templates/Eager");
+    keeper->TryAddPool(keeper->GetTransform(), eager, {}, 1);
+    Trace();
+    keeper->DeleteAllInactive();
+    Step();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Trace(), "unregistered off");
+    EXPECT_EQ(Idle(*keeper, eager), 0);
+}
+
 TEST_F(PoolTest, AKeeperKeepsThePoolsAddedBeforeItsFirstRetrievalOrOverride) {
     const std::vector<std::function<void(PointerModelGameObjectPool&)>> firstUses = {
         [&](PointerModelGameObjectPool& bare) { EXPECT_TRUE(bare.Retrieve(ball)); },
