@@ -80,6 +80,8 @@ public:
         _delegationArg1 = {ArgVar<Args>{argument}...};
         Notify(&Participant::OnDelegationBegin);
         Raise(this->onStart);
+        // One might expect the run to be weighed here whatever became of it, but a run that ended
+        // during its beginning, cancelled or already complete, is not completed a second time.
         if (_isDelegating && EvaluateDelegation()) Complete();
         return true;
     }

@@ -68,6 +68,19 @@ TEST_F(DelegationTest, ReportsFromInsideTheBeginningCompleteItOnceAndBeforeTheSt
                 ElementsAre("a begins", "b begins", "b completed", "complete", "final", "start"));
 }
 
+TEST_F(DelegationTest, ARunThatEndsDuringItsBeginningIsNotCompletedAgain) {
+    container->Unregister(&a);
+    b.onDelegationBegin.Add([&] { container->UpdateDelegation(&b, true); });
+    b.onDelegationCompleted.Add([&] { container->Unregister(&b); });
+    EXPECT_TRUE(container->Start());
+    EXPECT_THAT(Heard(), ElementsAre("b begins", "b completed", "complete", "final", "start"));
+
+    delegation->onStart.Add([&] { container->Cancel(); });
+    EXPECT_TRUE(container->Start());
+    EXPECT_THAT(Heard(), ElementsAre("start", "canceled", "final"));
+    EXPECT_FALSE(container->IsDelegating());
+}
+
 TEST_F(DelegationTest, ADestroyedParticipantIsPassedOverAndHoldsNothingBack) {
     auto gone = MakeShared<Participant>();
     gone->onDelegationBegin.Add(Note("gone begins"));
