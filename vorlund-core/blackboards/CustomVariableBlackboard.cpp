@@ -23,6 +23,8 @@ void CustomVariableBlackboard::CreateInitialDictionary() {
 
 void CustomVariableBlackboard::ApplyOverrideBlackboards() {
     EnsureDictionary();
+    // One might expect an override blackboard to be applied wherever it is listed, but one that
+    // leads back to this blackboard would never end: it is reported and left out.
     if (_isApplyingOverrides)
         return Log::Error(ToString() + " is among its own override blackboards", this);
     ApplyOverrideList();

@@ -28,6 +28,9 @@ public:
     /// Does nothing: what code defines stays.
     void Remove(const KeyRef&) override {}
 
+    /// Throws `std::invalid_argument` for a key or an id that is held already. One might expect
+    /// the key to be added before its id is found taken, but a key without its id would be lost
+    /// to every lookup by id: nothing is added.
     template <class Key>
     void AddAndCreate(const Ref<Key>& key, const typename Key::Held& value) {
         EnsureDictionary();

@@ -67,7 +67,8 @@ bool TryGet(const Ref<IVariableBlackboard>& blackboard, const Ref<Key>& key,
     return key->TryGet(blackboard, variable);
 }
 
-/// Writes with change events.
+/// Writes with change events. One might expect any held key to be written, but a variable of
+/// another type cannot take the value: it is left alone.
 template <class Key>
 void TrySet(const Ref<IVariableBlackboard>& blackboard, const Ref<Key>& key,
             const typename Key::Held& value) {

@@ -38,6 +38,8 @@ void VariableTable::ReplaceOrCreateAdd(const KeyRef& key, const Var<>& variable)
 
 void VariableTable::OverrideBlackboard(const Ref<IVariableBlackboard>& blackboard) {
     for (const auto& [key, variable] : VariableDictionary(Dictionary())) {
+        // One might expect every entry to be copied, but an empty one, such as an edited
+        // blackboard keeps for a graph's variable, has no value: it is passed over, not the rest.
         if (variable) blackboard->SetValueOrCreateNewAndSet(key, variable);
     }
 }

@@ -35,6 +35,7 @@ TEST_F(BlackboardTest, RequiredLookupsComplainAndOptionalOnesDoNot) {
 
         board->ReplaceOrCreateAdd(Key("Charge"), MakeShared<IntVariable>());
         EXPECT_FALSE(Key("Charge")->TryGet(board, found));
+        VariableBlackboardExtensions::TrySet(board, Key("Charge"), 1);
     }
 }
 
@@ -133,6 +134,25 @@ TEST_F(BlackboardTest, AnEditedBlackboardRemovesAndRefusesForeignVariables) {
     EXPECT_THAT(board->Variables(), IsEmpty());
     board->CreateAdd(Key("Charge"));
     EXPECT_TRUE(board->HasKey(Key("Charge")));
+}
+
+TEST_F(BlackboardTest, CopyingABlackboardPassesOverAnEmptyEntryAndCopiesTheRest) {
+    const auto from = Board(Edited), to = Board(Coded);
+    from->ReplaceOrCreateAdd(Key("Charge"),
+                             AdaptGraphVariable(MakeShared<GraphVariable>("Charge", Any(1.f))));
+    from->SetValueOrCreateNewAndSet(Key("Speed"), Any(3.0f));
+    from->OverrideBlackboard(to);
+    EXPECT_EQ(Key("Charge")->Get(to)->Value(), 5);
+    EXPECT_EQ(Key("Speed")->Get(to)->Value(), 3);
+}
+
+TEST_F(BlackboardTest, AddingAKeyWhoseIdIsTakenAddsNothing) {
+    const auto board = Board(Coded).As<CustomVariableBlackboard>();
+    EXPECT_THROW(board->AddAndCreate(Key("Twin"), 1.0f), std::invalid_argument);
+    EXPECT_FALSE(board->HasKey(Key("Twin")));
+    EXPECT_EQ(board->Get<float>("Charge"), Key("Charge")->Get(board));
+    board->AddAndCreate(Key("Speed"), 2.0f);
+    EXPECT_EQ(board->Get<float>("Speed")->Value(), 2);
 }
 
 TEST_F(BlackboardTest, RemovingFromAnEditedBlackboardAddsNoHolderOfItsPseudoKeys) {
