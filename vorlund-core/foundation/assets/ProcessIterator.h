@@ -21,6 +21,8 @@ public:
     }
 
     void ProcessAll() {
+        // One might expect a listed iterator to run wherever it is listed, but one that leads back
+        // to itself would never end: it is reported and left out.
         if (_processing) return Log::Error("The process iterator lists itself", this);
         const ScopedValue processing(_processing, true);
         for (const Ref<IIteratedProcess>& process : _iteratedProcesses)

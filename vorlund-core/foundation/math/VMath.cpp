@@ -11,6 +11,8 @@ namespace {
 /// Where the target will be, corrected once for the distance that it gains or loses meanwhile.
 Vector3 Lead(Vector3 start, Vector3 velocity, Vector3 target, float speed) {
     const float distance = Distance(start, target);
+    // One might expect the correction to be made at any distance, but at none it divides nothing
+    // by nothing: a target on the start is aimed at where it is.
     if (distance == 0) return target;
     const float time = distance / speed;
     const Vector3 lead = velocity * time;

@@ -86,6 +86,14 @@ TEST_F(FoundationMathTest, AimingLeadsTheTargetAndPitchesAlikeInEveryDirection) 
     }
 }
 
+TEST_F(FoundationMathTest, AMovingTargetOnTheStartIsAimedAtWhereItIs) {
+    const Vector3 start(1, 2, 3);
+    EXPECT_EQ(VMath::CalculateMovingTargetProjectileAimPosition(start, {0, 0, 2}, start, 10),
+              start);
+    EXPECT_EQ(VMath::CalculateMovingTargetProjectileAimPosition(start, {0, 0, 2}, start, 10, -10),
+              start);
+}
+
 TEST_F(FoundationMathTest, ABallisticPathEndsAtTheFirstCollider) {
     LoadObjects(R"([
         {"position": [0, 0, 5.5], "scale": [9, 9, 1], "components": [{"type": "BoxCollider"}]},
