@@ -19,6 +19,12 @@ struct Registry {
 
 void Add(const Ref<BlackboardKey>& key, const Ref<IVariableBlackboard>& blackboard) {
     const Ref<Object> object = blackboard.As<Object>();
+    // One might expect the line that tells of the registration to come first, as it does for a
+    // key, but without a key nothing is registered, and the line would say that it was.
+    if (!key) {
+        throw std::invalid_argument("A global blackboard needs a key to be registered under: " +
+                                    (object ? object->ToString() : blackboard->Name()));
+    }
     Log::Info("Added Global Blackboard Key = " + key->ToString() +
               " BB = " + (object ? object->ToString() : blackboard->Name()));
     Registry& registry = Service<Registry>();

@@ -6,7 +6,8 @@
 /// Finds the world's global blackboards by key or by id, across scenes. It does not own them.
 namespace QZ::Vorlund::Core::GlobalBlackboardKeeper {
 
-/// Replaces whatever was registered under the key or its id.
+/// Replaces whatever was registered under the key or its id. Throws `std::invalid_argument`, and
+/// registers nothing, without a key.
 void Add(const Ref<BlackboardKey>& key, const Ref<IVariableBlackboard>& blackboard);
 /// Removes whatever is registered under the key and its id, whoever added it.
 void Remove(const Ref<BlackboardKey>& key);

@@ -74,6 +74,18 @@ TEST_F(BlackboardTest, AGlobalBlackboardRegistersOnceAndItsEndRemovesItsKeyForAl
     EXPECT_FALSE(GlobalBlackboardKeeper::Contains("Level"));
 }
 
+TEST_F(BlackboardTest, AGlobalBlackboardWithoutAKeyIsRefusedAndSaysSo) {
+    LoadObjects(
+        R"([{"name": "Nameless", "components": [{"type": "VariableBlackboard", "_isGlobal": true}]}])");
+    Step();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("needs a key to be registered under: Nameless")));
+    EXPECT_THAT(TakeInfos(), Not(Contains(HasSubstr("Added Global Blackboard"))));
+    EXPECT_THAT(GlobalBlackboardKeeper::Ids(), IsEmpty());
+    DestroyImmediate(Find("Nameless"));
+    EXPECT_THAT(TakeInfos(), IsEmpty());
+}
+
 TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     AddContent("templates/test.json", R"([
         {"name": "Base", "children": [{"name": "Bulb"}], "components": [
