@@ -68,6 +68,8 @@ OrderedMap<std::string, Var<>> PersistedVariables(const Ref<IVariableBlackboard>
     OrderedMap<std::string, Var<>> persisted;
     if (key->DoNotPersist()) return persisted;
     for (const auto& [id, variable] : blackboard->StringKeyDictionary()) {
+        // One might expect every entry to be looked at, but an empty one, such as an edited
+        // blackboard keeps for a graph's variable, has no type: it is left out, not the rest.
         // What a `Ref` points to is owned elsewhere, so no save could bring it back.
         if (!variable || variable->ValueType().Kind() == TypeKind::Ref ||
             variable->ValueType().IsAbstract())

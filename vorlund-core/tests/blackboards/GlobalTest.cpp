@@ -140,6 +140,18 @@ TEST_F(GlobalTest, EngineObjectsAndBlackboardsThatDoNotPersistAreLeftOut) {
         ElementsAre(Find("Other")));
 }
 
+TEST_F(GlobalTest, AnEmptyEntryIsLeftOutOfTheSaveAndTheRestIsSaved) {
+    Load(Board("Board", R"("@keys/Coins": 1, "@keys/Level": 2)"));
+    Find<IVariableBlackboard>("Board")->ReplaceOrCreateAdd(
+        Content<intCVK>("@keys/Coins"),
+        AdaptGraphVariable(MakeShared<GraphVariable>("Coins", Any(5))));
+    Persistent()->WriteToFile();
+    EXPECT_THAT(folder.Read(SaveFile), AllOf(HasSubstr("Player_Level"), Not(HasSubstr("Coins"))));
+    Number("Level")->SetValue(3);
+    Persistent()->ReadFromFile();
+    EXPECT_EQ(Number("Level")->Value(), 2);
+}
+
 TEST_F(GlobalTest, TheGivenKeyDecidesWhetherOneBlackboardIsWrittenOrRead) {
     AddContent("keys/quiet.json", R"({"type": "BlackboardKey", "name": "Quiet",
         "_blackboardId": "Player", "_doNotPersist": true})");
