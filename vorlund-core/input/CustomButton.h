@@ -39,6 +39,8 @@ public:
 
 private:
     void WhenStarted() override { Setup(); }
+    /// One might expect a long press asked for to come whatever happens meanwhile; but a button
+    /// that has been switched off, hidden with its panel, does not act.
     void WhenDisabled() override { CancelLongPress(); }
     void OnLongPress();
     void CancelLongPress() { CancelInvoke({this, &CustomButton::OnLongPress}); }

@@ -117,6 +117,19 @@ TEST_F(SyncTest,
     }
 }
 
+TEST_F(SyncTest, TheRunningBranchInitializesAStateThatItNamesTwiceOnlyOnce) {
+    LoadObjects(R"([{"name": "Hero", "components": [
+        {"type": "VariableBlackboard", "_dictionary": {"@keys/Start": false, "@keys/Ending": false}},
+        {"type": "MonoActor", "_initializeOnAwake": true, "_actorBlackboard": "#self"},
+        {"type": "GameModeRunningBranchStateMachine", "_isGameModeRunningCVK": "@keys/Start", "_isGameModeEndingCVK": "@keys/Ending",
+         "_stateInfo": {"InitialState": "#Wait", "RunningState": "#Play", "EndingState": "#Play"}}], "children": [
+            {"name": "Wait", "components": [{"type": "MonoStateComponent"}]},
+            {"name": "Play", "components": [{"type": "StateMachineComponent"}]}]}])");
+    Find<GameModeRunningBranchStateMachine>("Hero")->Initialize({});
+    EXPECT_TRUE(Find<StateMachineComponent>("Play")->IsInitialized());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

@@ -103,6 +103,16 @@ TEST_F(GesturesTest, AReleaseDuringADragCancelsTheLongPress) {
     EXPECT_EQ(Gesture(0, {40, 0}, 1), "") << "no long press comes after the release";
 }
 
+TEST_F(GesturesTest, AButtonSwitchedOffWhileHeldFiresNoLongPress) {
+    LoadButton();
+    Pointer::Hold({270, 480});
+    RunFor(0.2f);
+    Find<CustomButton>("List")->SetEnabled(false);
+    RunFor(1);
+    Pointer::Release();
+    EXPECT_EQ(heard, "");
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
