@@ -38,6 +38,8 @@ void SimplexActor::Stop() {
     Actor::Stop();
 }
 
+// Both pool keys might be expected to be required. An actor whose states take nothing from the
+// pools, as a combo move, names neither, so an unset key leaves it without that pool instead.
 void SimplexActor::InitializeAction() {
     const Ref<IScriptableObjectPool> pool =
         PoolOf(_scriptableObjectPoolCVK, GetVariableBlackboard());
