@@ -46,6 +46,8 @@ void ComponentState::Activate() {
     _isFullyDeactivated = _isFullyActivated = false;
     _isActivating = true;
     OnStartActivate();
+    // A start hook that turned the change back has settled the component already; going on would
+    // mark it activated beside deactivated.
     if (!_isActivating) return;
     if (OnEvaluateActivate()) return CheckoutActivate();
     StartPolling(&ComponentState::PollActivate);
@@ -75,6 +77,7 @@ void ComponentState::Deactivate() {
     _isFullyActivated = _isFullyDeactivated = false;
     _isDeactivating = true;
     OnStartDeactivate();
+    // As in `Activate`: a start hook may have turned the change back.
     if (!_isDeactivating) return;
     if (OnEvaluateDeactivate()) return CheckoutDeactivate();
     StartPolling(&ComponentState::PollDeactivate);

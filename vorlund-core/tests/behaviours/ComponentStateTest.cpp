@@ -22,6 +22,15 @@ struct Door : ComponentState {
     bool completes = false, cancels = false;
 };
 
+/// Turns back as soon as it starts to open, once.
+struct HesitantDoor : Door {
+    void OnStartActivate() override {
+        Door::OnStartActivate();
+        if (std::exchange(hesitates, false)) Deactivate();
+    }
+    bool hesitates = true;
+};
+
 using ComponentStateTest = CoreTest;
 
 TEST_F(ComponentStateTest, ChangesAndCancellationsWaitForTheirEvaluations) {
@@ -74,6 +83,16 @@ TEST_F(ComponentStateTest, AChangeAfterAnImmediateCancellationIsNotCompleteBefor
         EXPECT_EQ(door->IsFullyActivated(), opening);
         EXPECT_EQ(door->IsFullyDeactivated(), !opening);
     }
+}
+
+TEST_F(ComponentStateTest, AChangeTurnedBackByItsStartHookEndsWhereTheTurnLeadsOnly) {
+    const auto door = CreateGameObject("Door")->AddComponent<HesitantDoor>();
+    door->Initialize({});
+    door->completes = door->cancels = true;
+    door->Activate();
+    EXPECT_EQ(door->story, "opening unopened closing closed ");
+    EXPECT_TRUE(door->IsFullyDeactivated());
+    EXPECT_FALSE(door->IsFullyActivated() || door->IsActivating());
 }
 
 TEST_F(ComponentStateTest, RepeatedRequestsAreRefusedAndAnEarlyOneOnlyReported) {
