@@ -40,20 +40,23 @@ void RagdollKnockbackMockState::Describe(TypeBuilder<RagdollKnockbackMockState> 
 }
 
 void RagdollKnockbackMockState::OnEnter() {
+    _kinemix = Bind(_kinemixCVK);
+    const Var<float> power = Bind(_knockbackPowerInitialCVK);
+    const Var<Ref<Rigidbody>> body = Bind(_mainRigidbodyCVK);
+    const Var<Vector3> direction = Bind(_knockbackDirectionCVK);
+    _rightHandAimIK = Bind(_rightHandAimIKCVK)->Value();
     const Var<bool> isGrounded = Bind(_isGroundedCVK);
+    _groundedKnockbackLoop = Bind(_groundedKnockbackLoopCVK);
+    _airborneKnockbackLoop = Bind(_airborneKnockbackLoopCVK);
     OnIsGroundedChanged(isGrounded->Value());
     OnChange(isGrounded, &RagdollKnockbackMockState::OnIsGroundedChanged);
-    _rightHandAimIK = Bind(_rightHandAimIKCVK)->Value();
     _rightHandAimIK->SetEnabled(false);
-    const Vector3 impulse =
-        Bind(_knockbackPowerInitialCVK)->Value() * Bind(_knockbackDirectionCVK)->Value();
-    Bind(_mainRigidbodyCVK)->Value()->AddForce(impulse, ForceMode::Impulse);
+    body->Value()->AddForce(power->Value() * direction->Value(), ForceMode::Impulse);
 }
 
 void RagdollKnockbackMockState::OnIsGroundedChanged(bool isGrounded) {
-    Bind(_kinemixCVK)
-        ->Value()
-        ->Play(Bind(isGrounded ? _groundedKnockbackLoopCVK : _airborneKnockbackLoopCVK)->Value());
+    _kinemix->Value()->Play(
+        (isGrounded ? _groundedKnockbackLoop : _airborneKnockbackLoop)->Value());
 }
 
 }  // namespace QZ::Game

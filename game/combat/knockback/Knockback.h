@@ -42,6 +42,8 @@ private:
     Ref<ClipTransitionCVK> _groundedKnockbackLoopCVK, _airborneKnockbackLoopCVK;
     Ref<boolCVK> _isGroundedCVK;
     Ref<Component> _rightHandAimIK;
+    Var<KinemixComponentCVK::Held> _kinemix;
+    Var<ClipTransitionCVK::Held> _groundedKnockbackLoop, _airborneKnockbackLoop;
 };
 
 // clang-format off

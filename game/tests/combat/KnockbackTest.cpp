@@ -1,4 +1,7 @@
 #include "engine/animation/InverseKinematics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/knockback/Knockback.h"
+#include "game/tests/characters/animation/AnimatedActorTest.h"
 #include "game/tests/combat/ArenaTest.h"
 
 namespace QZ::Game {
@@ -29,6 +32,23 @@ TEST_F(KnockbackTest, ACarThrowsAWalkerUpAndAwayAndItGetsBackOnItsFeet) {
     EXPECT_GT(foe->Position().z, 52);
     EXPECT_TRUE(VariableOf<bool>("Foe", "IsOnGround")->Value());
     EXPECT_TRUE(aim->IsActiveAndEnabled());
+}
+
+using RagdollTest = AnimatedActorTest;
+
+TEST_F(RagdollTest, AKnockedBackActorIsPushedOnceAndToldOnEntryOfALoopThatItLacks) {
+    AddContent("keys/knockback.json", R"([{"type": "RigidbodyCVK", "name": "Body"},
+        {"type": "ClipTransitionCVK", "name": "Flight"}])");
+    Load(R"({"type": "Rigidbody", "useGravity": false},
+        {"type": "RagdollKnockbackMockState", "_kinemixCVK": "@keys/Player", "_knockbackPowerInitialCVK": "@keys/Radius",
+         "_mainRigidbodyCVK": "@keys/Body", "_knockbackDirectionCVK": "@keys/Point", "_rightHandAimIKCVK": "@keys/Aim",
+         "_isGroundedCVK": "@keys/Flag", "_groundedKnockbackLoopCVK": "@keys/Clip", "_airborneKnockbackLoopCVK": "@keys/Flight"})",
+         R"("@keys/Radius": 2, "@keys/Point": [0, 0.5, 1], "@keys/Body": "#self",)");
+    Variable("Flag")->SetValue(true);
+    Enter<RagdollKnockbackMockState>();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Flight")));
+    const auto body = actor->GetComponent<Rigidbody>();
+    EXPECT_EQ(body->Velocity() * body->Mass(), Vector3(0, 1, 2));
 }
 
 }  // namespace
