@@ -20,9 +20,11 @@ void ExplosionSpawnerState::Spawn(const Ref<IGameObjectPoolKeeper>& pool,
     const Ref<IActor> explosion = copy->GetComponent<IActor>();
     const Ref<IVariableBlackboard> blackboard = explosion->GetVariableBlackboard();
     blackboardKey->Get(blackboard)->SetValue(GetVariableBlackboard());
-    if (const auto scaleDefiner = BindOptional(_scaleDefinerTransformOptCVK))
-        VariableBlackboardExtensions::TrySet(blackboard, _explosionScaleCVK,
-                                             Length(scaleDefiner->Value()->WorldScale()));
+    if (_scaleDefinerTransformOpt) {
+        VariableBlackboardExtensions::TrySet(
+            blackboard, _explosionScaleCVK,
+            Length(_scaleDefinerTransformOpt->Value()->WorldScale()));
+    }
 
     KTransformExtension::Teleport(explosion->MovementTransform(), GetActor()->MovementTransform());
     copy->SetActive(true);

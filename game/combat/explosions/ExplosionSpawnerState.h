@@ -18,11 +18,16 @@ protected:
     /// Does nothing when the pool yields no copy.
     void Spawn(const Ref<IGameObjectPoolKeeper>& pool, const Ref<GameObject>& prefab,
                const Ref<IVariableBlackboardCVK>& blackboardKey);
+    /// Binds the scale definer that `Spawn` uses, when its key is set and the blackboard has it.
+    void BindScaleDefiner() {
+        _scaleDefinerTransformOpt = BindOptional(_scaleDefinerTransformOptCVK);
+    }
 
 private:
     /// The length of this transform's world scale becomes the explosion's scale.
     Ref<TransformCVK> _scaleDefinerTransformOptCVK;
     Ref<floatCVK> _explosionScaleCVK;
+    Var<Ref<Transform>> _scaleDefinerTransformOpt;
 };
 
 }  // namespace QZ::Game

@@ -11,11 +11,16 @@ void ExplosionTriggerState::Describe(TypeBuilder<ExplosionTriggerState> type) {
         .Field("_explosionPrefab", &ExplosionTriggerState::_explosionPrefab);
 }
 
+void ExplosionTriggerState::BindSpawn() {
+    BindScaleDefiner();
+    _modelGameObjectPool = Bind(_modelGameObjectPoolCVK);
+}
+
 void ExplosionTriggerState::Explode() {
     // An actor that is being destroyed does not explode, where one might expect any trigger to do:
     // its level is going, and the explosion would outlive it.
     if (GetActor()->IsBeingDestroyed()) return;
-    Spawn(Bind(_modelGameObjectPoolCVK)->Value(), _explosionPrefab, _explosionActorBlackboardKey);
+    Spawn(_modelGameObjectPool->Value(), _explosionPrefab, _explosionActorBlackboardKey);
 }
 
 void OnBoolExplosionState::Describe(TypeBuilder<OnBoolExplosionState> type) {
@@ -23,6 +28,7 @@ void OnBoolExplosionState::Describe(TypeBuilder<OnBoolExplosionState> type) {
 }
 
 void OnBoolExplosionState::OnEnter() {
+    BindSpawn();
     OnChange(Bind(_shouldDieCVK), &OnBoolExplosionState::OnShouldDieChanged);
 }
 
@@ -38,8 +44,9 @@ void OnFloatExplosionState::Describe(TypeBuilder<OnFloatExplosionState> type) {
 
 void OnFloatExplosionState::OnEnter() {
     _currentValue = Bind(_currentValueCVK);
-    _desiredValue = Bind(_desiredValueCVK);
     OnChange(_currentValue, &OnFloatExplosionState::CheckValue);
+    _desiredValue = Bind(_desiredValueCVK);
+    BindSpawn();
 }
 
 void OnFloatExplosionState::CheckValue() {

@@ -13,11 +13,14 @@ public:
 protected:
     ExplosionTriggerState() = default;
 
+    /// Binds the pool and the scale definer that `Explode` uses.
+    void BindSpawn();
     /// An actor that is only going with its scene does not explode.
     void Explode();
 
 private:
     Ref<IGameObjectPoolKeeperCVK> _modelGameObjectPoolCVK;
+    Var<Ref<IGameObjectPoolKeeper>> _modelGameObjectPool;
     Ref<IVariableBlackboardCVK> _explosionActorBlackboardKey;
     Ref<GameObject> _explosionPrefab;
 };
@@ -29,7 +32,10 @@ public:
     }
 
 private:
-    void OnEnter() override { Explode(); }
+    void OnEnter() override {
+        BindSpawn();
+        Explode();
+    }
 };
 
 /// Explodes each time a flag turns true.
@@ -65,7 +71,11 @@ public:
 private:
     void OnEnter() override;
     void OnExit() override;
-    void OnEventRaised() { Explode(); }
+    /// The pool and the scale definer are bound anew at each event.
+    void OnEventRaised() {
+        BindSpawn();
+        Explode();
+    }
 
     Ref<AnimationEventDispatcherState> _animationEventDispatcherState;
     Ref<KinemixTransition> _kinemixTransition;

@@ -41,8 +41,9 @@ void ProjectileStopping::Describe(TypeBuilder<ProjectileStopping> type) {
 
 void ProjectileStopping::OnEnter() {
     if (GetActor()->IsBeingDestroyed()) return;
-    Spawn(Bind(_poolModelCVK)->Value(), Bind(_explosionPrefabCVK)->Value(),
-          _explosionActorBlackboardCVK);
+    BindScaleDefiner();
+    const Ref<GameObject> prefab = Bind(_explosionPrefabCVK)->Value();
+    Spawn(Bind(_poolModelCVK)->Value(), prefab, _explosionActorBlackboardCVK);
     Finish();
 }
 

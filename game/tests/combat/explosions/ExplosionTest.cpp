@@ -18,7 +18,8 @@ protected:
     /// Begins a "Bomb" at (10, 0, 0) with a state of that class, and with these further fields.
     Ref<Actor> Arm(const std::string& state, const std::string& fields,
                    const std::string& renderer = "MeshRenderer",
-                   const std::string& explosion = "@templates/Explosion") {
+                   const std::string& explosion = "@templates/Explosion",
+                   const std::string& pool = "@keys/Pool") {
         AddContent(
             "test/clip.json",
             R"({"type": "ClipTransition", "name": "Swell", "clip": {"type": "AnimationClip", "events": [[0.5, "End"]], "length": 1}})");
@@ -30,8 +31,8 @@ protected:
                "@keys/ShockCharge": 0, "@keys/ShockChargeMax": 5, "@keys/MoveTransform": "#Size", "@keys/Kinemix": "#self")",
                 R"({"type": "AnimationEventDispatcherState", "_kinemixCVK": "@keys/Kinemix"},
                {"_explosionPrefab": ")" +
-                    explosion +
-                    R"(", "_modelGameObjectPoolCVK": "@keys/Pool", "_explosionScaleCVK": "@keys/ExplosionScale",
+                    explosion + R"(", "_modelGameObjectPoolCVK": ")" + pool +
+                    R"(", "_explosionScaleCVK": "@keys/ExplosionScale",
                 "_explosionActorBlackboardKey": "@keys/ExplodingActor", "type": ")" +
                     state + "\"" + fields + "}",
                 R"({"type": "KinemixComponent"}, {"type": ")" + renderer + "\"}",
@@ -119,6 +120,14 @@ TEST_F(ExplosionTest, AnAnimationSetsOneOffAtItsEvent) {
     EXPECT_EQ(Explosions(), 0);
     RunFor(0.2f);
     EXPECT_EQ(Explosions(), 1);
+}
+
+TEST_F(ExplosionTest, AFlagStateWithoutItsPoolSaysSoAsItIsEntered) {
+    AddContent("test/gone.json", R"({"type": "IGameObjectPoolKeeperCVK", "name": "Gone"})");
+    Arm("OnBoolExplosionState", R"(, "_shouldDieCVK": "@keys/ShouldDie")", "MeshRenderer",
+        "@templates/Explosion", "@test/Gone");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Gone")));
+    EXPECT_EQ(Explosions(), 0);
 }
 
 TEST_F(ExplosionTest, APoolThatYieldsNothingLeavesOnlyItsError) {
