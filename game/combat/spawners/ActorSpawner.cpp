@@ -36,7 +36,7 @@ void ActorSpawner::Initialize() {
 }
 
 void ActorSpawner::SelfSpawn() {
-    const Ref<Actor> actor = Place(_variableBlackboard);
+    const Ref<Actor> actor = Place(_poolModelCVK->Get(_variableBlackboard));
     if (!actor) return;
     actor->GetGameObject()->SetActive(true);
     actor->Begin();
@@ -45,8 +45,10 @@ void ActorSpawner::SelfSpawn() {
 
 std::vector<Ref<Actor>> ActorSpawner::ProbabilitySpawn(
     const Ref<IVariableBlackboard>& spawnBlackboard) {
-    if (WorldRandom().Value() > _spawnProbabilityCVK->Get(spawnBlackboard)->Value()) return {};
-    if (const Ref<Actor> actor = Place(spawnBlackboard)) return {actor};
+    const Var<float> probability = _spawnProbabilityCVK->Get(spawnBlackboard);
+    const Var<Ref<IGameObjectPoolKeeper>> pool = _poolModelCVK->Get(spawnBlackboard);
+    if (WorldRandom().Value() > probability->Value()) return {};
+    if (const Ref<Actor> actor = Place(pool)) return {actor};
     return {};
 }
 
@@ -55,8 +57,8 @@ void ActorSpawner::DrawGizmos(Gizmos& gizmos) {
     gizmos.Line(own.Position(), own.Position() + own.Forward() * 2.0f, {1, 0, 0, 0.5f});
 }
 
-Ref<Actor> ActorSpawner::Place(const Ref<IVariableBlackboard>& poolHolder) {
-    const Ref<GameObject> copy = _poolModelCVK->Get(poolHolder)->Value()->Retrieve(_prefab);
+Ref<Actor> ActorSpawner::Place(const Var<Ref<IGameObjectPoolKeeper>>& pool) {
+    const Ref<GameObject> copy = pool->Value()->Retrieve(_prefab);
     if (!copy) return {};
     KTransformExtension::Teleport(copy->GetTransform(), GetTransform());
     copy->GetTransform()->SetParent(GetTransform());

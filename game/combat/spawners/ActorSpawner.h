@@ -35,7 +35,7 @@ public:
 
 private:
     /// Nothing when the pool yields nothing.
-    Ref<Actor> Place(const Ref<IVariableBlackboard>& poolHolder);
+    Ref<Actor> Place(const Var<Ref<IGameObjectPoolKeeper>>& pool);
 
     Ref<ActorGroup> _actorGroup;
     Ref<GameObject> _prefab;

@@ -63,6 +63,19 @@ TEST_F(FixturesTest, ASpawnCycleThatAHandlerBreaksOffComesAgainAtTheNextFrame) {
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Key = Elsewhere")));
 }
 
+TEST_F(FixturesTest, AHandlerWithoutItsPoolSaysSoEvenWhenItsDrawSpawnsNothing) {
+    AddKeys("IGameObjectPoolKeeperCVK", R"("Elsewhere")");
+    LoadStreet(
+        R"({"name": "Near", "extends": "@templates/Spawner", "position": [0, 0, 20], "rotation": [0, 180, 0], "overrides": {
+            "#settings": {"SpawnWaitDuration": 0.1, "SpawnEvaluateWaitDuration": 0.05, "HardLimitActor": 10},
+            "#spawning": {"+_spawnHandlers": ["#broken"], "_probabilityCurve": [[0, 0], [1, 0]]}},
+        "components": [{"type": "ActorSpawner", "id": "broken", "_prefab": "@templates/Walker",
+            "_poolModelCVK": "@test/Elsewhere", "_spawnProbabilityCVK": "@keys/SpawnProbability"}]})");
+    RunFor(0.5f);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Key = Elsewhere")));
+    EXPECT_EQ(VariableOf<Ref<ActorGroup>>("Near", "SpawnGroup")->Value()->Count(), 0);
+}
+
 TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {
     LoadStreet(R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
         {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Pool": {"import": true}}},
