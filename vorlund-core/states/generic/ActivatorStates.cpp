@@ -4,7 +4,8 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-/// When a scene goes, what a state began may have finished before the state is exited.
+/// One might expect an exit to stop what the entry began in any case. When a scene goes, that may
+/// have finished before the state is exited, and stopping it would only be refused.
 void StopUnlessFinished(const auto& runnable) {
     if (runnable && runnable->IsInitialized()) runnable->Stop();
 }

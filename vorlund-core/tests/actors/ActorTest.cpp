@@ -6,6 +6,7 @@
 #include "vorlund-core/actors/variants/RunnableActor.h"
 #include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/pooling/PointerModelGameObjectPool.h"
+#include "vorlund-core/states/generic/ActivatorStates.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -395,6 +396,23 @@ TEST_F(ActorTest, APartActivatorRunsItsPartsForAsLongAsItIsEntered) {
     actor->Stop();
     Step();
     EXPECT_EQ(running(), "--");
+}
+
+TEST_F(ActorTest, AnActivatorLeftAfterItsPartsHaveFinishedStopsNothingAndSaysNothing) {
+    AddContent("keys/test.json", R"({"type": "IActorPartCVK", "name": "Arm"})");
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_actorBlackboard": "#own",
+        "_initialActorParts": ["#arm"], "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "Immediate", "_activeState": "#parts", "_stoppingState": "Immediate"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Arm": "#arm"}},
+        {"type": "MonoActorPart", "id": "arm"},
+        {"type": "ActorPartActivatorState", "id": "parts", "_actorParts": ["@keys/Arm"]})");
+    actor->InitializeIfNot();
+    actor->Begin();
+    Step();
+    actor->GetComponent<MonoActorPart>()->Finish();
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(actor->GetComponent<ActorPartActivatorState>()->IsRunning());
 }
 
 TEST_F(ActorTest, DetectionFollowsPointersTagsAndOwnersEvenInACircle) {
