@@ -66,6 +66,8 @@ void FSMActor::FinishAction() {
     // cut short by finishing never completes, though, and a watcher left set would report it
     // when the next initialization passes through the inactive state.
     _isTrackingForActiveAfterBeginning = _isTrackingForInactiveAfterStopping = false;
+    // A machine that initialization could not start is not finished, where one might expect it to
+    // be all the same: it would only refuse, and that was said when it failed to start.
     if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
 }
 

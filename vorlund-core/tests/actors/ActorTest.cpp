@@ -78,6 +78,18 @@ TEST_F(ActorTest, AMachineActorWithoutAnInitializeStateStaysInitializedAndSaysIt
     EXPECT_FALSE(actor->IsRunning());
 }
 
+TEST_F(ActorTest, AMachineActorWhoseMachineNeverStartedFinishesWithoutAFurtherError) {
+    const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
+    actor->InitializeIfNot();
+    TakeErrors();
+    Trace();
+    actor->Finish();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Trace(), testing::EndsWith("finished"));
+    EXPECT_FALSE(actor->IsInitialized());
+}
+
 TEST_F(ActorTest, AMachineActorRecognisesItsPooledActiveAndInactiveStatesByTheirAsset) {
     AddContent("keys/test.json", R"({"type": "IScriptableObjectPoolCVK", "name": "Assets"})");
     AddContent("states/test.json", R"({"type": "TracedAsset", "each": ["Resting", "Working"]})");
