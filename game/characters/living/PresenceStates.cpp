@@ -89,8 +89,9 @@ void InstantRevivingType1::OnEnter() {
     SwitchOwnCollider(true);
     SwitchLists(GetVariableBlackboard(), true);
     SwitchUsedActors(true);
+    const Var<Ref<Renderer>> renderer = BindOwnRenderer();
     Pulse(Bind(_isBusyRevivingCVK));
-    SwitchOwnRenderer(true);
+    if (renderer) Switch(renderer->Value(), true);
 }
 
 }  // namespace QZ::Game

@@ -17,6 +17,7 @@ protected:
     void SwitchLists(const Ref<IVariableBlackboard>& blackboard, bool present) const;
     void SwitchOwnCollider(bool present) const;
     void SwitchOwnRenderer(bool present) const;
+    Var<RendererCVK::Held> BindOwnRenderer() const { return Bind(_rendererCVK); }
     void SwitchUsedActors(bool present) const;
 
 private:

@@ -17,14 +17,12 @@ protected:
     /// Wraps round at the end of the list.
     void AdvanceMove();
 
-    Var<bool> _ableToAttack, _nextAttackTrigger;
-    Var<SharedList<Ref<GameObject>>> _moves;
-    Var<int> _currentMoveIndex;
-
-private:
     Ref<boolCVK> _ableToAttackCVK, _nextAttackTriggerCVK;
     Ref<ListGameObjectCVK> _movesCVK;
     Ref<intCVK> _currentMoveIndexCVK;
+    Var<bool> _ableToAttack, _nextAttackTrigger;
+    Var<SharedList<Ref<GameObject>>> _moves;
+    Var<int> _currentMoveIndex;
 };
 
 // clang-format off

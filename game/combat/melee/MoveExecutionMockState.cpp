@@ -16,8 +16,12 @@ void Execution::Describe(TypeBuilder<Execution> type) {
 }
 
 void Execution::OnEnter() {
-    ComboState::OnEnter();
+    _ableToAttack = Bind(_ableToAttackCVK);
+    _pool = Bind(_poolCVK);
+    _currentMoveIndex = Bind(_currentMoveIndexCVK);
     _canReceiveNextMoveInput = Bind(_canReceiveNextMoveInputCVK);
+    _moves = Bind(_movesCVK);
+    _nextAttackTrigger = Bind(_nextAttackTriggerCVK);
     OnChange(_nextAttackTrigger, &Execution::OnNextAttackTriggerChange);
     ExecuteCurrentMove();
 }
@@ -31,7 +35,7 @@ void Execution::OnExit() {
 void Execution::ExecuteCurrentMove() {
     _nextAttackTrigger->SetValue(false);
     const Ref<GameObject> object =
-        Bind(_poolCVK)->Value()->Retrieve(_moves->Value()->at(_currentMoveIndex->Value()));
+        _pool->Value()->Retrieve(_moves->Value()->at(_currentMoveIndex->Value()));
     if (!object) return;
     object->GetTransform()->SetParent(GetActor()->GetTransform());
     const Ref<Actor> move = _currentMoveInstanceActor = object->GetComponent<Actor>();

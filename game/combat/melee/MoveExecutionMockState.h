@@ -39,6 +39,7 @@ private:
     Ref<IGameObjectPoolKeeperCVK> _poolCVK;
 
     Var<bool> _canReceiveNextMoveInput, _currentMoveIsFinished;
+    Var<IGameObjectPoolKeeperCVK::Held> _pool;
     Ref<Actor> _currentMoveInstanceActor;
     Shared<ActorEvent> _onCanQueueNextMove, _onCanTransitionNextMove;
     bool _awaitsTrigger = false;

@@ -17,10 +17,11 @@ void ProjectileMovementState::Describe(TypeBuilder<ProjectileMovementState> type
 
 void ProjectileMovementState::OnEnter() {
     Bind(_launcherBlackboardCVK);  // Only to report its absence.
+    const Var<float> moveSpeed = Bind(_moveSpeedCVK);
     _rigidbody = Bind(_rigidbodyCVK);
     const Var<Vector3> target = BindOptional(_targetPositionOptCVK);
     const Vector3 direction = target ? target->Value() : GetActor()->MovementTransform()->Forward();
-    _desiredVelocity = direction * Bind(_moveSpeedCVK)->Value();
+    _desiredVelocity = direction * moveSpeed->Value();
     if (std::isnan(_desiredVelocity.x)) _desiredVelocity = {};
     OnFixedUpdate(&ProjectileMovementState::Steer);
 }

@@ -16,35 +16,43 @@ void GunActorInitializeState::Describe(TypeBuilder<GunActorInitializeState> type
 }
 
 void GunActorInitializeState::OnEnter() {
-    const Ref<Actor> weapon = Bind(_weaponCVK)->Value();
+    const Var<bool> canShoot = Bind(_canShootCVK);
+    const Var<float> ammo = Bind(_ammoCVK);
+    const Var<Ref<Actor>> weaponVar = Bind(_weaponCVK);
+    const Var<Ref<Transform>> gunPoint = Bind(_gunPointTransformCVK);
+    const Var<Ref<Transform>> ikPointer = Bind(_ikPointerCVK);
+    const Var<Ref<Transform>> ikLeftHandTarget = Bind(_ikLeftHandTargetCVK);
+    const Var<HashSetColliderCVK::Held> colliderSet = Bind(_colliderSetCVK);
+    const Ref<Actor> weapon = weaponVar->Value();
     weapon->SetOwnerActor(GetActor());
     weapon->InitializeIfNot();
 
+    const Ref<IVariableBlackboard> blackboard = weapon->GetVariableBlackboard();
     const Ref<Transform> body = weapon->MovementTransform();
-    body->SetParent(Bind(_gunPointTransformCVK)->Value());
+    body->SetParent(gunPoint->Value());
     body->SetLocalPosition(Vector3(0));
     body->SetLocalRotation(Quaternion());
 
-    const Ref<IVariableBlackboard> blackboard = weapon->GetVariableBlackboard();
     _userActorCVK->Get(blackboard)->SetValue(GetActor().As<Actor>());
-    blackboard->ReplaceOrCreateAdd(_ammoCVK, Bind(_ammoCVK));
-    blackboard->ReplaceOrCreateAdd(_canShootCVK, Bind(_canShootCVK));
-    ShareColliders(blackboard);
-    CopyLocalPose(_ikPointerCVK, blackboard);
-    CopyLocalPose(_ikLeftHandTargetCVK, blackboard);
+    blackboard->ReplaceOrCreateAdd(_ammoCVK, ammo);
+    blackboard->ReplaceOrCreateAdd(_canShootCVK, canShoot);
+    ShareColliders(colliderSet, blackboard);
+    CopyLocalPose(_ikPointerCVK, ikPointer, blackboard);
+    CopyLocalPose(_ikLeftHandTargetCVK, ikLeftHandTarget, blackboard);
     Finish();
 }
 
-void GunActorInitializeState::ShareColliders(const Ref<IVariableBlackboard>& weapon) {
-    const auto merged = Bind(_colliderSetCVK);
+void GunActorInitializeState::ShareColliders(const Var<HashSetColliderCVK::Held>& merged,
+                                             const Ref<IVariableBlackboard>& weapon) {
     for (const Ref<Collider>& collider : *_colliderSetCVK->Get(weapon)->Value())
         merged->Value()->Add(collider);
     weapon->ReplaceOrCreateAdd(_colliderSetCVK, merged);
 }
 
 void GunActorInitializeState::CopyLocalPose(const Ref<TransformCVK>& key,
+                                            const Var<Ref<Transform>>& owner,
                                             const Ref<IVariableBlackboard>& weapon) {
-    const Ref<Transform> from = key->Get(weapon)->Value(), to = Bind(key)->Value();
+    const Ref<Transform> from = key->Get(weapon)->Value(), to = owner->Value();
     to->SetLocalPosition(from->LocalPosition());
     to->SetLocalRotation(from->LocalRotation());
 }

@@ -16,8 +16,10 @@ public:
 
 private:
     void OnEnter() override;
-    void ShareColliders(const Ref<IVariableBlackboard>& weapon);
-    void CopyLocalPose(const Ref<TransformCVK>& key, const Ref<IVariableBlackboard>& weapon);
+    void ShareColliders(const Var<HashSetColliderCVK::Held>& merged,
+                        const Ref<IVariableBlackboard>& weapon);
+    void CopyLocalPose(const Ref<TransformCVK>& key, const Var<Ref<Transform>>& owner,
+                       const Ref<IVariableBlackboard>& weapon);
 
     Ref<ActorCVK> _weaponCVK, _userActorCVK;
     Ref<TransformCVK> _gunPointTransformCVK, _ikPointerCVK, _ikLeftHandTargetCVK;

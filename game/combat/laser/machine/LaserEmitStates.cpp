@@ -31,10 +31,11 @@ void LaserEmittingState::Describe(TypeBuilder<LaserEmittingState> type) {
 }
 
 void LaserEmittingState::OnEnter() {
-    LaserParticleState::OnEnter();
     _positions = Bind(_positionsCVK);
     _laserHitPoint = Bind(_laserHitPointCVK);
     _laserHitNormal = Bind(_laserHitNormalCVK);
+    _hittingParticle = Bind(_hittingParticleCVK);
+    _emittingParticle = Bind(_emittingParticleCVK);
     _isHittingSurface = Bind(_isHittingSurfaceCVK);
     _lineRenderer = Bind(_lineRendererCVK);
     _lineRenderer->Value()->SetEnabled(true);

@@ -19,10 +19,10 @@ protected:
     void OnExit() override { _frames.Clear(); }
 
     Ref<boolCVK> _isHittingSurfaceCVK;
+    Ref<ParticleSystemCVK> _emittingParticleCVK, _hittingParticleCVK;
     Var<Ref<ParticleSystem>> _emittingParticle, _hittingParticle;
 
 private:
-    Ref<ParticleSystemCVK> _emittingParticleCVK, _hittingParticleCVK;
     Subscriptions _frames;
 };
 
