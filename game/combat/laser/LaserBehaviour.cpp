@@ -97,8 +97,6 @@ void LaserBehaviour::UpdateLaser() {
     RaycastHit hit;
     const bool hits = _raycastDetector.Raycast(hit, own.Position(), own.Forward(),
                                                _maxLength->Value(), _serialized.TestableTagSet);
-    // A listener may have stopped the beam, before the detector took note of the target.
-    if (IsStopping()) return _raycastDetector.Reset();
     _laserRaycastHit->SetValue(hit);
     hits ? UpdateHitEffects(hit) : UpdateNoHitEffects();
 }

@@ -116,6 +116,24 @@ TEST_F(LaserHitsTest, ABeamStoppedAsItLeavesOneTargetNeverTakesUpTheNext) {
     EXPECT_FALSE(IsHit(other));
 }
 
+TEST_F(LaserHitsTest, ABeamStoppedDuringItsCastStillPublishesWhatThatCastHit) {
+    Load(Target("Foe", R"("Leach")") + Target("Other", R"("Leach")", 1));
+    const Ref<Actor> foe = Start("Foe");
+    Start("Other");
+    Shoot(true);
+    Step(5);
+    const Ref<LaserBehaviour> beam = Beam();
+    ASSERT_TRUE(beam && IsHit(foe));
+    const Listener<bool> ceaseFire = [&](bool hit) {
+        if (!hit) Shoot(false);
+    };
+    Variable<bool>(foe, "IsBeingDamaged")->onVariableValueChanged().Add(ceaseFire);
+    LookAt({1, 0, 10});
+    RunFor(1);
+    ASSERT_FALSE(Beam());
+    EXPECT_EQ(Variable<RaycastHit>(beam, "BeamHit")->Value().collider, Find<Collider>("Other"));
+}
+
 TEST_F(LaserHitsTest, ATargetThatLosesItsTagsOrIsDestroyedIsReleased) {
     Load(Target("Foe", R"("Leach")") + Target("Other", R"("Leach")", 2));
     const Ref<Actor> foe = Start("Foe"), other = Start("Other");
