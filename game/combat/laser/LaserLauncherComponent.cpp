@@ -50,13 +50,10 @@ void LaserLauncherComponent::BeginIfNot() {
 }
 
 void LaserLauncherComponent::StopIfNot() {
-    // A beam that is destroyed with its level has finished already.
-    if (!std::exchange(_isRunning, false) || !_currentInstance ||
-        _currentInstance->IsBeingDestroyed())
-        return;
-    const Ref<Actor> beam = _currentInstance;
-    beam->Stop();
-    _launcherBlackboardCVK->Get(beam->GetVariableBlackboard())->SetValue(nullptr);
+    if (!_isRunning) return;
+    _currentInstance->Stop();
+    _launcherBlackboardCVK->Get(_currentInstance->GetVariableBlackboard())->SetValue(nullptr);
+    _isRunning = false;
 }
 
 }  // namespace QZ::Game

@@ -48,6 +48,16 @@ TEST_F(LaserBeamTest, ABeamThatIsStoppedWhileBeginningGoesBackToItsPool) {
     EXPECT_LT(Charge(foe), 50);
 }
 
+TEST_F(LaserBeamTest, StoppingALauncherWhoseBeamWasDestroyedUnderItFailsOnTheBeam) {
+    Load(Target("Foe", R"("Leach")"));
+    Shoot(true);
+    Step(5);
+    ASSERT_TRUE(Beam());
+    Destroy(Beam()->GetGameObject());
+    Step(2);
+    EXPECT_THROW(Shoot(false), NullReferenceError);
+}
+
 TEST_F(LaserBeamTest, ALongFightLeavesEveryBeamInItsPoolAndNoListenerBehind) {
     Load(Target("Foe", R"("Leach")") + Target("Lamp", R"("Restore")", 2));
     const Ref<Actor> foe = Start("Foe"), lamp = Start("Lamp");
