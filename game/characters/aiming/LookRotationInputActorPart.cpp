@@ -109,7 +109,7 @@ void Look::OnStartHitTarget(const Ref<Transform>& target, const RaycastHit& hit)
 }
 
 bool Look::IsTracking() const {
-    if (!_canTrack->Value() || !_isLookHitTarget->Value() || !_currentTarget) return false;
+    if (!_canTrack->Value() || !_isLookHitTarget->Value()) return false;
     return Distance(_directionMockTransform->Position(),
                     _currentTarget->TransformPoint(_trackingOffset)) >= _leastTrackingDistance;
 }

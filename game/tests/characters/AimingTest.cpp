@@ -93,6 +93,18 @@ TEST_F(AimingTest, ADragSteersDirectlyOverANearTargetOrWithTrackingOff) {
     EXPECT_THAT(Aim(), PointsAlong(10, 0));
 }
 
+TEST_F(AimingTest, AimOnAFoeWhoseTrackedPointIsDestroyedUnderItFailsOnThatPoint) {
+    const Ref<GameObject> foe = LoadObject(R"({"tag": "Foe", "position": [0, 0, 10], "components": [
+        {"type": "BoxCollider", "size": [6, 6, 1]}, {"type": "TrackingPointer", "_transform": "#Middle"}],
+        "children": [{"name": "Middle"}]})");
+    Step(2);
+    ASSERT_TRUE(Get<bool>("isLookHitTarget"));
+    ASSERT_THAT(TakeErrors(), testing::IsEmpty());
+    Destroy(foe->GetTransform()->Find("Middle")->GetGameObject());
+    Step(2);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Used a destroyed Transform")));
+}
+
 }  // namespace
 
 }  // namespace QZ::Game
