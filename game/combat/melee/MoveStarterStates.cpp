@@ -11,7 +11,10 @@ void MoveExecutionStarterState::Describe(TypeBuilder<MoveExecutionStarterState> 
 }
 
 void MoveExecutionStarterState::OnEnter() {
-    ComboState::OnEnter();
+    _nextAttackTrigger = Bind(_nextAttackTriggerCVK);
+    _ableToAttack = Bind(_ableToAttackCVK);
+    _moves = Bind(_movesCVK);
+    _currentMoveIndex = Bind(_currentMoveIndexCVK);
     _extraComboAdvanceTimer.Reset();
     OnChange(_nextAttackTrigger, &MoveExecutionStarterState::OnTriggerChanged);
     if (_nextAttackTrigger->Value()) _ableToAttack->SetValue(true);

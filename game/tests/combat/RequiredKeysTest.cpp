@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(States, RequiredKeysTest,
                                                   {"intCVK", "currentMoveIndex"},
                                                   {"boolCVK", "canReceiveNextMoveInput"},
                                                   {"ListGameObjectCVK", "moves"},
-                                                  {"boolCVK", "nextAttackTrigger"}}}),
+                                                  {"boolCVK", "nextAttackTrigger"}}},
+                                         Lookups{"MoveExecutionStarterState",
+                                                 {{"boolCVK", "nextAttackTrigger"},
+                                                  {"boolCVK", "ableToAttack"},
+                                                  {"ListGameObjectCVK", "moves"},
+                                                  {"intCVK", "currentMoveIndex"}}}),
                          [](const testing::TestParamInfo<Lookups>& info) {
                              return std::string(info.param.state);
                          });
