@@ -179,6 +179,19 @@ TEST_F(ListNodesTest, ListenersHearEachChangeOnceAndLeaveTheListThatTheyJoined) 
     EXPECT_EQ(TakeTrail(), "off");
 }
 
+TEST_F(ListNodesTest, ARegisterWhileTheGraphIsStoppedLeavesOneAttachment) {
+    const GraphRig graph({R"([
+        {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
+         "Out Register": {"node": "Mark", "Text": "on"}, "Out Invoked": {"node": "Mark", "Text": "<added"}}])",
+                          R"({"L": {"type": "CallbackedList<int>"}})"});
+    const auto list = graph.Variable("L")->Value().As<Shared<CallbackedList<int>>>();
+    graph.owner->StopGraph();
+    graph.Send("added");
+    graph.owner->StartGraph();
+    list->Add(6);
+    EXPECT_EQ(TakeTrail(), "on 6");
+}
+
 TEST_F(ListNodesTest, UnregisteringWithoutAListFailsAndTheNodeKeepsListening) {
     const GraphRig graph({R"([
         {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
