@@ -26,8 +26,16 @@ TEST_F(FlowNodesTest, ASwitchFiresEveryEqualCaseByTheRulesOfItsType) {
         graph.Send("n");
         EXPECT_EQ(TakeTrail(), trail) << type;
     }
-    EXPECT_THAT(GraphMistakes(R"([{"node": "SwitchObject<int>", "caseCount": -1}])"),
-                HasSubstr("caseCount"));
+}
+
+TEST_F(FlowNodesTest, ASwitchRefusesACaseCountBelowZeroOrAboveAThousand) {
+    for (const int count : {-1, 1001, 2000000000}) {
+        EXPECT_THAT(GraphMistakes(fmt::format(
+                        R"([{{"node": "SwitchObject<int>", "caseCount": {}}}])", count)),
+                    HasSubstr("caseCount must be from 0 to 1000"))
+            << count;
+    }
+    EXPECT_EQ(GraphMistakes(R"([{"node": "SwitchObject<int>", "caseCount": 1000}])"), "");
 }
 
 TEST_F(FlowNodesTest, AWaitForAConditionFinishesOnceForTheLastFlow) {
