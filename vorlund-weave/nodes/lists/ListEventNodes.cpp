@@ -23,6 +23,8 @@ void ICallbackListEventNode::OnGraphStarted() {
 }
 
 void ICallbackListEventNode::OnGraphStopped() {
+    // One might expect a stop that fails for want of a list to leave the node attached. It lets go
+    // first, so that a stopped graph starts no flows and the next start attaches it only once.
     EventNode::OnGraphStopped();
     if (_isRegistered) HandleUnregister();
 }

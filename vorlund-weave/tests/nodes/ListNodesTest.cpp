@@ -211,7 +211,7 @@ TEST_F(ListNodesTest, UnregisteringWithoutAListFailsAndTheNodeKeepsListening) {
     EXPECT_EQ(TakeTrail(), "off");
 }
 
-TEST_F(ListNodesTest, StoppingTheGraphWithoutAListFailsAndTheNodeStaysRegistered) {
+TEST_F(ListNodesTest, StoppingTheGraphWithoutAListFailsLetsGoOfTheListAndStaysRegistered) {
     const GraphRig graph({R"([
         {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
          "Out Invoked": {"node": "Mark", "Text": "<added"}}])",
