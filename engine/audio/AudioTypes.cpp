@@ -6,7 +6,7 @@
 namespace QZ::Vorlund::Engine {
 
 void RegisterAudioTypes(TypeRegistry& types) {
-    types.Add<AudioClip, AudioSource>();
+    types.Add<AudioClip, AudioSource, Wave>();
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -5,7 +5,7 @@
 namespace QZ::Vorlund::Engine {
 
 void RegisterParticleTypes(TypeRegistry& types) {
-    types.Add<ParticleSystem>();
+    types.Add<ParticleSystem, EmitterKind>();
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -12,6 +12,7 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Add<Collider, BoxCollider, SphereCollider, CapsuleCollider>();
     types.Add<PhysicsSettings, PhysicMaterial, Rigidbody, Rigidbody2D>();
     types.Add<RaycastHit, RaycastHit2D, ContactPoint, ContactPoint2D, Collision, ForceMode>();
+    types.Add<RigidbodyConstraints>();
 }
 
 }  // namespace QZ::Vorlund::Engine

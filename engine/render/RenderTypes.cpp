@@ -15,6 +15,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Light, Atmosphere, LineRenderer, Material>();
     types.Add<BaseMeshRenderer, MeshRenderer, SkinnedMeshRenderer, Renderer, Halo>();
     types.Add<Texture, Sprite, Mesh>();
+    types.Add<LightKind, Blend, FigureShape, MeshShape>();
 }
 
 }  // namespace QZ::Vorlund::Engine

@@ -12,6 +12,7 @@ namespace QZ::Vorlund::Engine {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, Control, Button, Toggle, Slider, Graphic, Image, RawImage>();
     types.Add<RectTransform, ScrollView, GridLayout, Text>();
+    types.Add<Anchor, TextAlignment, FontStyle>();
 }
 
 }  // namespace QZ::Vorlund::Engine

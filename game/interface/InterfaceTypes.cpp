@@ -21,6 +21,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<InterfaceActor, ZyrelstormLevelBlackboard>();
     types.Add<ImageEndingBlinkAnimation, ToggleVisual>();
     types.Add<GameModeActorValueSliderDisplay, TypeActorPercentageDisplayer>();
+    types.Add<GameModeActorValueSliderDisplay::Mode>();
     types.Add<GameModeBlackboardValueText, GameModeBlackboardIntText,
               GlobalBlackboardVariableTextDisplayer, IndexVariableTextDisplayer>();
     types.Add<PanelGroupControlActor, BeginUIState, AppearableGroupControlState,

@@ -7,6 +7,7 @@
 #include "game/nodes/actors/GameObjectListNodes.h"
 #include "game/nodes/services/ProgressionTracking.h"
 #include "game/nodes/services/StartUpNodes.h"
+#include "game/nodes/states/FlowControllerState.h"
 #include "game/nodes/variables/BlackboardNodes.h"
 #include "game/nodes/variables/CustomVariableNodes.h"
 #include "game/nodes/variables/OnIVariableChanged.h"
@@ -30,6 +31,8 @@ void RegisterGameNodeTypes(TypeRegistry& types) {
     types.Add<ActorGroupActorCount, ActorGroupOnRemoveActor>();
     types.Add<GetGameObjectList, GetGameObjectFromList>();
     types.Add<RaisePanelCommandSignalNode, RaisePanelRequestSignalNode>();
+    // The framework's state has the plain name.
+    types.Add(CreatableType<FlowControllerState>(), "Game::FlowControllerState");
 
     types.Add<TelemetrySendProgressionTrackingEvent, TelemetryATTListener>();
     types.Add<InitializeTelemetryNode, InitializeSocialNode>();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Hits.h"
 #include "vorlund-core/Namespace.h"
+#include "vorlund-core/foundation/collections/Pair.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -13,6 +14,8 @@ public:
     using Colliders = std::vector<Ref<Collider>>;
 
     const std::vector<Ref<T>>& All() const { return _all; }
+    /// The same list itself, which graphs read as it changes.
+    const SharedList<Ref<T>>& AllShared() const { return _shared; }
     /// Also while its arrival is announced, before its first collider is filed.
     bool Holds(const Ref<T>& thing) const { return std::ranges::count(_all, thing) > 0; }
     const OrderedMap<Ref<T>, Colliders>& Dictionary() const { return _detectionDictionary; }
@@ -28,6 +31,8 @@ public:
     };
 
     explicit Detections(const Events& events) : _events(events) {}
+    Detections(const Detections&) = delete;
+    Detections& operator=(const Detections&) = delete;
 
     /// A new thing is announced before its collider is filed under it. Every collider of the only
     /// thing held counts as a first enter. False when a listener let go of the thing meanwhile:
@@ -83,7 +88,8 @@ private:
 
     Events _events;
     OrderedMap<Ref<T>, Colliders> _detectionDictionary;
-    std::vector<Ref<T>> _all;
+    SharedList<Ref<T>> _shared = MakeShared<std::vector<Ref<T>>>();
+    std::vector<Ref<T>>& _all = *_shared;
 };
 
 }  // namespace QZ::Vorlund::Core

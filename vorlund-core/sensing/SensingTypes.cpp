@@ -33,7 +33,7 @@ void RegisterSensingTypes(TypeRegistry& types) {
               TriggerDetectorListVBO>();
     types.Add<StartTriggerDetectorListOnEnterState, StopTriggerDetectorListOnExitState,
               ActivationTriggerDetectorListState>();
-    types.Add<TriggerListActorDetectorState>();
+    types.Add<TriggerListActorDetectorState, DetectMode>();
 }
 
 }  // namespace QZ::Vorlund::Core

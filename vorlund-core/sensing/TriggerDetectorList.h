@@ -29,6 +29,8 @@ public:
 
     /// Oldest first.
     const std::vector<Ref<GameObject>>& DetectedObjects() const { return _held.All(); }
+    /// The list itself, not a copy.
+    const SharedList<Ref<GameObject>>& DetectedObjectList() const { return _held.AllShared(); }
     const auto& DetectionDictionary() const { return _held.Dictionary(); }
     Ref<GameObject> FocusedObject() const { return _held.Focused(); }
     bool HasFocusedObject() const { return !_held.All().empty(); }

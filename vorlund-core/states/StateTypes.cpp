@@ -21,6 +21,7 @@ void RegisterStateTypes(TypeRegistry& types) {
     types.Add<ActorActivatorState, ActorGroupActivationState, ActorPartActivatorState>();
     types.Add<VariableReplacerState, ReturnToPoolState, StoppingPlayerState>();
     types.Add<ActorGroupThresholdSetBoolState, ActorStopOnFloatState, ActorStateGraph>();
+    types.Add<ActorGroupThresholdSetBoolState::CompareMode>();
     types.Add<ActorStateTransition, EmptyActorStateTransition, TriggerActorStateTransition>();
     types.Add<ActivationStateMachineComponent, BranchStates>();
     types.Add<MultiStateComponent, MultiActorState>();

@@ -67,7 +67,8 @@ void WriteGlobalBlackboardDataNode::Describe(TypeBuilder<WriteGlobalBlackboardDa
 
 void WriteGlobalBlackboardDataNode::Transfer(const Variables& variables, const std::string& file) {
     SaveStore& store = Service<SaveStore>();
-    // In one piece, or a crash could keep the coins spent and lose what they bought.
+    // One might expect a save for each variable, one after another. A failure part way would then
+    // leave the coins spent and what they bought unsaved: the blackboard goes in one piece or not.
     store.Batch([&] {
         for (const auto& [id, variable] : variables) {
             ObjectList objects;

@@ -11,6 +11,7 @@ namespace QZ::Game {
 void RegisterFloatEffectTypes(TypeRegistry& types) {
     types.Add<ApplyFloatEffectsOnBoolValueState, ApplyFloatEffectsToOther>();
     types.Add<FloatOperationEffect, GeneralFloatOperationEffect>();
+    types.Add<FloatOperationType, FloatOperationMode>();
     types.Add<FloatVariableOperatorComponent, FloatVariableOperatorComponentCVK>();
     types.Add<GeneralFloatOperationPool, SelfFloatModifyUpdateState>();
 }

@@ -12,6 +12,8 @@ namespace QZ::Game {
 void RegisterCharacterMachineTypes(TypeRegistry& types) {
     types.Add<BasicCharacterBodyStateMachineComponent, BasicHostileBodyStateMachineComponent>();
     types.Add<BooleanBasedActivationStateMachineComponent, CodedStateMachineComponent>();
+    types.Add<BooleanBasedActivationStateMachineComponent::InitialActivatedShouldBeActiveMode,
+              BooleanBasedActivationStateMachineComponent::InitialDeactivatedShouldBeActiveMode>();
     types.Add<HostileMoveTargetDecisionState>();
     types.Add<BasicCharacterMindStateMachineComponent, BasicHostileMindStateMachineComponent,
               EnemyAttackMind>();

@@ -17,6 +17,7 @@ namespace QZ::Game {
 void RegisterLaserTypes(TypeRegistry& types) {
     types.Add<LaserActorBlackboard, LaserBehaviour, LaserBehaviourCVK, LaserLauncherComponent>();
     types.Add<LaserShootWhenCanShoot, LaserShooterActorPartCVK, LaserDamageAwareNotifier>();
+    types.Add<LaserDamageAwareNotifier::HitMode>();
     types.Add<LaserEffectsHandling, LaserHitListener, LaserTargetListener>();
     types.Add<TransferFloatVariable, ZSLaserExtraEffects>();
     types.Add<LaserParticleState, LaserEmittingState, LaserEmitStoppingState,

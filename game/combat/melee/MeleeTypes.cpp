@@ -14,7 +14,7 @@ void RegisterMeleeTypes(TypeRegistry& types) {
     types.Add<DistanceBasedAttackEnablerState, MoveExecutionMockState>();
     types.Add<MoveExecutionStarterState, MoveExecutionAIAttackMindState>();
     types.Add<MoveFinishedDeciderState, TriggerDetectorListAnimationAttackerMockState>();
-    types.Add<TriggerFloatModifyState>();
+    types.Add<TriggerFloatModifyState, Arithmetic>();
 }
 
 }  // namespace QZ::Game

@@ -16,9 +16,10 @@ void RegisterProjectileTypes(TypeRegistry& types) {
               ProjectileLauncherActorBlackboard>();
     types.Add<ProjectileReturnState, ProjectileTimeReturnState, ProjectileDistanceTravelReturnState,
               ProjectileHitReturnState>();
+    types.Add<ProjectileReturnState::StopMode>();
     types.Add<ProjectileInitialize, ProjectileInactive, ProjectileBeginning,
               ProjectileMovementState, ProjectileStopping>();
-    types.Add<SimpleProjectileActor>();
+    types.Add<SimpleProjectileActor, ListTagValidationMode>();
 }
 
 }  // namespace QZ::Game

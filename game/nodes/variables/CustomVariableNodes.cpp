@@ -47,6 +47,8 @@ void CustomVariableSetterNode::SetValue(Flow flow) {
 
 void CustomVariableSetterNode::SetVariable(Flow flow) {
     const Var<> variable = VariableView(_setVariable.Value(), _valueType).Boxed();
+    // One might expect the key to take whatever "Variable Set" gives. Nothing, or a variable of
+    // another type, would leave the key without a variable that its readers can use: refused.
     if (!variable)
         throw NullReferenceError("Variable Set gives no variable of " + _valueType.Name());
     _variableBlackboard.Value()->ReplaceOrCreateAdd(_key.Value(), variable);

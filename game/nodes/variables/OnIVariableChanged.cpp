@@ -49,6 +49,8 @@ void OnIVariableChanged::Subscribe() {
 }
 
 void OnIVariableChanged::Unsubscribe() {
+    // One might expect the node to leave the variable that "IVariable" gives now. It leaves the one
+    // that it joined, so that no variable goes on starting flows once it has stopped listening.
     _subscriptions.Clear();
     _isRegistered = false;
 }

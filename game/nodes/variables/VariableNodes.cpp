@@ -50,6 +50,13 @@ void CastVariable::RegisterPorts() {
     AddLastPorts("Casted Key");
 }
 
+VariableView CastVariable::Find() const {
+    const KeyRef key = _key.Value();
+    const Var<> variable = _variableBoxed.Value();
+    if (!key) throw NullReferenceError("Casted Key gives no key");
+    return {variable, TypeArgument()};
+}
+
 void GetActorVariableOfType::Describe(TypeBuilder<GetActorVariableOfType> type) {
     type.Base<LatchedVariableNode>().Attribute(NodeMenu{"Vorlund/Actor", "Get Actor Variable"});
 }

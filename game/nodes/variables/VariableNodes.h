@@ -47,7 +47,8 @@ public:
 
 private:
     void RegisterPorts() override;
-    VariableView Find() const override { return {_variableBoxed.Value(), TypeArgument()}; }
+    /// The key does the cast, so without one there is nothing to cast with.
+    VariableView Find() const override;
 
     Input<Var<>> _variableBoxed;
 };

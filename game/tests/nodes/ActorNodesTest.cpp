@@ -1,7 +1,9 @@
+#include "game/nodes/states/FlowControllerState.h"
 #include "game/tests/nodes/GameNodeTest.h"
 #include "vorlund-core/actors/ActorGroup.h"
 #include "vorlund-core/registries/ModelRegistries.h"
 #include "vorlund-core/states/MonoStateComponent.h"
+#include "vorlund-weave/hosting/FlowControllerStates.h"
 
 namespace QZ::Game {
 
@@ -70,6 +72,28 @@ TEST_F(ActorNodesTest, RegisteredObjectsAreReadFromTheLiveList) {
     for (const auto& [index, name] : {std::pair{-1, ""}, {0, "A"}, {1, "B"}, {2, ""}}) {
         graph.Variable("Index")->SetValue(Any(index));
         EXPECT_EQ(DisplayText(graph.Read("at")), name);
+    }
+}
+
+TEST_F(ActorNodesTest, TheGamesFlowControllerStateStandsBesideTheFrameworksAndRunsAGraphAlike) {
+    AddContent("k/hello.json", R"({"type": "FlowScript", "name": "Hello",
+        "nodes": [{"node": "OnStart", "Out": {"node": "Mark", "Text": "hi"}}]})");
+    const Ref<GameObject> host = LoadObject(R"({"name": "Host", "components": [
+        {"type": "MonoActor"}, {"type": "FlowScriptController", "graph": "@k/Hello", "autoStart": false},
+        {"type": "Game::FlowControllerState", "_flowScriptController": "#self"},
+        {"type": "FlowControllerState", "_flowScriptController": "#self"}]})");
+    const auto game = host->GetComponent<FlowControllerState>();
+    const auto framework = host->GetComponent<Vorlund::Weave::FlowControllerState>();
+    ASSERT_TRUE(game && framework);
+    const Ref<MonoStateComponent> states[] = {game.As<MonoStateComponent>(),
+                                              framework.As<MonoStateComponent>()};
+    EXPECT_NE(states[0], states[1]);
+    for (const Ref<MonoStateComponent>& state : states) {
+        state->CheckoutEnter(host->GetComponent<Actor>());
+        EXPECT_EQ(TakeTrail(), "hi");
+        EXPECT_TRUE(host->GetComponent<GraphOwner>()->IsRunning());
+        state->CheckoutExit();
+        EXPECT_FALSE(host->GetComponent<GraphOwner>()->IsRunning());
     }
 }
 

@@ -16,7 +16,8 @@ protected:
             {R"([{"id": "board", "node": "GetVariableBlackboardFromActor", "Actor": "$Knight"},
             {"id": "health", "node": "GetFloatVariable", "IVariableBlackboard": "<board", "Key": "@k/Health"},)" +
                  nodes + "]",
-             R"({"Knight": {"type": "Actor"}, "Amount": 4.0})",
+             R"({"Knight": {"type": "Actor"}, "Amount": 4.0,
+                "Key": {"type": "floatCVK", "value": "@k/Health"}})",
              R"({"Knight": "#Knight:MonoActor"})",
              R"({"name": "Knight", "extends": "@k/Knight"})"});
     }
@@ -67,14 +68,38 @@ TEST_F(VariableNodesTest, SetVariableSharesTheObjectAndCastsKeepOnlyTheirOwnType
         {"id": "share", "node": "SetFloatVariable", "IVariableBlackboard": "<board", "Key": "@k/Shield", "Variable Set": "<fetch"},
         {"id": "float", "node": "CastVariable<float>", "IVariable Boxed": "<health", "Casted Key": "@k/Health"},
         {"id": "int", "node": "CastVariable<int>", "IVariable Boxed": "<health", "Casted Key": "@k/Coins", "Out": "float"})");
-    graph.Send("share.Set Variable");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Variable Set gives no variable of float"));
-
     graph.Send("fetch");
     graph.Send("int");
     EXPECT_EQ(Board()->Get<float>("Shield"), Board()->Get<float>("Health"));
     EXPECT_EQ(graph.Read("float"), graph.Read("health.Variable"));
     EXPECT_TRUE(graph.Read("int").IsNull());
+}
+
+TEST_F(VariableNodesTest, SetVariableWithNoVariableIsRefusedAndTheKeyKeepsItsOwn) {
+    const GraphRig graph = KnightGraph(R"(
+        {"id": "share", "node": "SetFloatVariable", "IVariableBlackboard": "<board", "Key": "@k/Health",
+         "Out Set Variable": {"node": "Mark", "Text": "shared"}})");
+    const Var<float> health = Board()->Get<float>("Health");
+    graph.Send("share.Set Variable");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Variable Set gives no variable of float"));
+    EXPECT_EQ(TakeTrail(), "");
+    EXPECT_EQ(Board()->Get<float>("Health"), health);
+}
+
+TEST_F(VariableNodesTest, ACastReadsItsCastedKeyAndFailsWithoutOne) {
+    const GraphRig graph = KnightGraph(R"(
+        {"id": "cast", "node": "CastVariable<float>", "IVariable Boxed": "<health", "Casted Key": "$Key",
+         "Out": {"node": "Mark", "Text": "cast"}})");
+    graph.Send("cast");
+    EXPECT_EQ(TakeTrail(), "cast");
+    const Any cast = graph.Read("cast");
+    EXPECT_EQ(cast, graph.Read("health.Variable"));
+
+    graph.Variable("Key")->SetValue(Any(Ref<floatCVK>()));
+    graph.Send("cast");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Casted Key gives no key"));
+    EXPECT_EQ(TakeTrail(), "");
+    EXPECT_EQ(graph.Read("cast"), cast);
 }
 
 TEST_F(VariableNodesTest, AWatcherHasOneSubscriptionAndLeavesTheVariableThatItJoined) {

@@ -8,7 +8,7 @@
 namespace QZ::Vorlund::Core {
 
 void RegisterDevelopmentTypes(TypeRegistry& types) {
-    types.Add<Comment, PersistentObject, ScreenCapture, ScreenshotTaker>();
+    types.Add<Comment, PersistentObject, ScreenCapture, ScreenshotTaker, KeyCode>();
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -12,9 +12,8 @@ void TriggerDetectorListNode::Describe(TypeBuilder<TriggerDetectorListNode> type
 
 void TriggerDetectorListNode::RegisterPorts() {
     _outInvoked = AddFlowOutput("Out Invoked");
-    AddValueOutput<SharedList<Ref<GameObject>>>("Detected Objects", [this] {
-        return MakeShared<std::vector<Ref<GameObject>>>(_list.Value()->DetectedObjects());
-    });
+    AddValueOutput<SharedList<Ref<GameObject>>>(
+        "Detected Objects", [this] { return _list.Value()->DetectedObjectList(); });
 }
 
 void TriggerDetectorListFirstEnter::Describe(TypeBuilder<TriggerDetectorListFirstEnter> type) {

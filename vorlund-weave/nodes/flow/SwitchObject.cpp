@@ -40,6 +40,8 @@ void SwitchObject::Describe(TypeBuilder<SwitchObject> type) {
 }
 
 void SwitchObject::RegisterPorts() {
+    // One might expect any count that is not negative to be built. A mistyped one in the millions
+    // would build ports until memory runs out, so a count past a thousand is refused as well.
     if (caseCount < 0 || caseCount > MaxCaseCount) {
         throw std::invalid_argument(fmt::format("caseCount must be from 0 to {}", MaxCaseCount));
     }

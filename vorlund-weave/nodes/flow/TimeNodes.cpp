@@ -25,13 +25,16 @@ void WaitForCondition::In(Flow flow) {
     _outStart->Fire(flow);
     StopRoutine(_routine);
     if (IsMet()) return _outFinished->Fire(flow);
-    _routine = StartRoutine(this, FinishWhenMet());
+    // A wait that ends in its first step has already let go of itself, and may have begun another.
+    if (const Ref<RunningRoutine> started = StartRoutine(this, FinishWhenMet())) _routine = started;
 }
 
 Routine WaitForCondition::FinishWhenMet() {
-    for (bool met = false; !met;) {
-        co_await NextFrame{};
+    // The first look is at once, inside the flow that began the wait; then one each frame.
+    for (bool met = false;;) {
         if (!RunFlow([&](Flow) { met = IsMet(); })) co_return;
+        if (met) break;
+        co_await NextFrame{};
     }
     _routine = nullptr;
     _outFinished->FireNew();

@@ -8,7 +8,7 @@ class ITimeControl;
 
 namespace QZ::Vorlund::Weave {
 
-/// Looks once a frame. A second flow starts the wait over.
+/// Looks again at once, then once a frame. A second flow starts the wait over.
 class WaitForCondition : public FlowControlNode {
 public:
     static void Describe(TypeBuilder<WaitForCondition> type);

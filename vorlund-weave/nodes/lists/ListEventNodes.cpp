@@ -23,6 +23,8 @@ void ICallbackListEventNode::OnGraphStarted() {
 }
 
 void ICallbackListEventNode::OnGraphStopped() {
+    // One might expect a stop that fails for want of a list to leave the node attached. It lets go
+    // first, so that a stopped graph starts no flows and the next start attaches it only once.
     EventNode::OnGraphStopped();
     if (_isRegistered) HandleUnregister();
 }
@@ -42,7 +44,9 @@ void ICallbackListEventNode::Unregister(Flow flow) {
 }
 
 void ICallbackListEventNode::HandleRegister() {
-    _whileRunning.Clear();  // A flow may have registered it while the graph was stopped.
+    // One might expect each call to attach once more. A "Register" that arrives while the graph
+    // is stopped attaches, and the next start would attach again: so it lets go of what it holds.
+    _whileRunning.Clear();
     UntypedList(_list->Value())
         .Watch(_change, _whileRunning, {this, &ICallbackListEventNode::OnListChanged});
 }

@@ -29,7 +29,10 @@ void AddIListElement::RegisterPorts() {
 }
 
 void AddIListElement::Add(Flow flow) {
-    UntypedList(_list->Value()).Add(_element->Value());
+    // Both inputs are read before a missing list fails.
+    const Any list = _list->Value();
+    const Any element = _element->Value();
+    UntypedList(list).Add(element);
     _outAdded->Fire(flow);
 }
 
@@ -45,7 +48,9 @@ void RemoveIListElement::RegisterPorts() {
 }
 
 void RemoveIListElement::Remove(Flow flow) {
-    UntypedList(_list->Value()).Remove(_element->Value());
+    const Any list = _list->Value();
+    const Any element = _element->Value();
+    UntypedList(list).Remove(element);
     _outRemoved->Fire(flow);
 }
 

@@ -34,7 +34,9 @@ void EventDelegatorNode::Unregister(Flow) {
 void EventDelegatorNode::UpdateDelegation(Flow flow) {
     const Ref<EventDelegationContainer<>> container = _eventDelegation.Value();
     if (container->IsDelegating()) {
-        // A report makes a participant even of a node that never registered.
+        // A report makes a participant even of a node that never registered. One might expect such
+        // a node to stay one when its graph stops, as it never asked to take part; but a stopped
+        // graph can report no more and would hold the delegation back, so it leaves with the rest.
         if (!_joinedDelegation) _joinedDelegation = container->GetEventDelegation();
         container->UpdateDelegation(this, _delegationInput.Value());
     }

@@ -4,7 +4,19 @@ namespace QZ::Vorlund::Weave {
 
 namespace {
 
-using FlowNodesTest = NodeTest;
+/// Its "Value" is false, then true, and so on, one for each read.
+class Flicker : public FlowNode {
+    void RegisterPorts() override {
+        AddValueOutput<bool>("Value", [this] { return _reads++ % 2 == 1; });
+    }
+
+    int _reads = 0;
+};
+
+class FlowNodesTest : public NodeTest {
+protected:
+    FlowNodesTest() { types.Add<Flicker>(); }
+};
 
 TEST_F(FlowNodesTest, ASwitchFiresEveryEqualCaseByTheRulesOfItsType) {
     const float nan = std::nanf("");
@@ -26,8 +38,16 @@ TEST_F(FlowNodesTest, ASwitchFiresEveryEqualCaseByTheRulesOfItsType) {
         graph.Send("n");
         EXPECT_EQ(TakeTrail(), trail) << type;
     }
-    EXPECT_THAT(GraphMistakes(R"([{"node": "SwitchObject<int>", "caseCount": -1}])"),
-                HasSubstr("caseCount"));
+}
+
+TEST_F(FlowNodesTest, ASwitchRefusesACaseCountBelowZeroOrAboveAThousand) {
+    for (const int count : {-1, 1001, 2000000000}) {
+        EXPECT_THAT(GraphMistakes(fmt::format(
+                        R"([{{"node": "SwitchObject<int>", "caseCount": {}}}])", count)),
+                    HasSubstr("caseCount must be from 0 to 1000"))
+            << count;
+    }
+    EXPECT_EQ(GraphMistakes(R"([{"node": "SwitchObject<int>", "caseCount": 1000}])"), "");
 }
 
 TEST_F(FlowNodesTest, AWaitForAConditionFinishesOnceForTheLastFlow) {
@@ -44,6 +64,24 @@ TEST_F(FlowNodesTest, AWaitForAConditionFinishesOnceForTheLastFlow) {
     EXPECT_EQ(TakeTrail(), "end");
     graph.Send("wait");
     EXPECT_EQ(TakeTrail(), "start end");
+}
+
+TEST_F(FlowNodesTest, AWaitLooksAgainAtOnceAndThenOnceEachFrame) {
+    const GraphRig graph(
+        {R"([{"id": "wait", "node": "WaitForCondition", "Condition": {"node": "Flicker"}, "Expected": true,
+        "Out Start": {"node": "Mark", "Text": "start"}, "Out Finished": {"node": "Mark", "Text": "end"}},
+        {"id": "slow", "node": "WaitForCondition", "Condition": "$Go", "Expected": true,
+        "Out Finished": {"node": "Mark", "Text": "slow"}}])",
+         R"({"Go": false})"});
+    graph.Send("wait");
+    EXPECT_EQ(TakeTrail(), "start end");
+
+    graph.Send("slow");
+    Step();
+    graph.Variable("Go")->SetValue(Any(true));
+    EXPECT_EQ(TakeTrail(), "");
+    Step();
+    EXPECT_EQ(TakeTrail(), "slow");
 }
 
 TEST_F(FlowNodesTest, AWaitEndsWithTheSceneOfItsGraph) {

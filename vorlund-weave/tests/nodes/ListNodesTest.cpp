@@ -72,6 +72,19 @@ TEST_F(ListNodesTest, FailuresFireNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre("There is no list", "A list of 1 has no element 1"));
 }
 
+TEST_F(ListNodesTest, AddAndRemoveReadTheirElementBeforeFailingForWantOfAList) {
+    const GraphRig graph(
+        {R"([
+        {"id": "add", "node": "AddIListElement<int>", "IList": "$None", "Element": "<bad"},
+        {"id": "remove", "node": "RemoveIListElement<int>", "IList": "$None", "Element": "<bad"},
+        {"id": "bad", "node": "GetIListElement<int>", "IList": "$One", "Index": 1}])",
+         R"({"None": {"type": "List<int>", "value": null}, "One": {"type": "List<int>", "value": [5]}})"});
+    graph.Send("add");
+    graph.Send("remove");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("A list of 1 has no element 1", "A list of 1 has no element 1"));
+}
+
 TEST_F(ListNodesTest, AListOfAnotherKindFailsTheLoad) {
     const std::string variables = R"({"L": {"type": "List<int>"}})";
     EXPECT_THAT(GraphMistakes(R"([{"id": "n", "node": "GetIListCountNode<float>", "IList": "$L"}])",
@@ -166,6 +179,19 @@ TEST_F(ListNodesTest, ListenersHearEachChangeOnceAndLeaveTheListThatTheyJoined) 
     EXPECT_EQ(TakeTrail(), "off");
 }
 
+TEST_F(ListNodesTest, ARegisterWhileTheGraphIsStoppedLeavesOneAttachment) {
+    const GraphRig graph({R"([
+        {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
+         "Out Register": {"node": "Mark", "Text": "on"}, "Out Invoked": {"node": "Mark", "Text": "<added"}}])",
+                          R"({"L": {"type": "CallbackedList<int>"}})"});
+    const auto list = graph.Variable("L")->Value().As<Shared<CallbackedList<int>>>();
+    graph.owner->StopGraph();
+    graph.Send("added");
+    graph.owner->StartGraph();
+    list->Add(6);
+    EXPECT_EQ(TakeTrail(), "on 6");
+}
+
 TEST_F(ListNodesTest, UnregisteringWithoutAListFailsAndTheNodeKeepsListening) {
     const GraphRig graph({R"([
         {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
@@ -185,7 +211,7 @@ TEST_F(ListNodesTest, UnregisteringWithoutAListFailsAndTheNodeKeepsListening) {
     EXPECT_EQ(TakeTrail(), "off");
 }
 
-TEST_F(ListNodesTest, StoppingTheGraphWithoutAListFailsAndTheNodeStaysRegistered) {
+TEST_F(ListNodesTest, StoppingTheGraphWithoutAListFailsLetsGoOfTheListAndStaysRegistered) {
     const GraphRig graph({R"([
         {"id": "added", "node": "OnAddItemToList<int>", "IList": "$L",
          "Out Invoked": {"node": "Mark", "Text": "<added"}}])",

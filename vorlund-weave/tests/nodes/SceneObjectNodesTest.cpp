@@ -17,7 +17,7 @@ struct Owner : Component, IVariableOwner {
     bool ContainsVariable(Key) override { return false; }
 };
 
-TEST_F(SceneObjectNodesTest, DetectorNodesFollowAVisitorThroughAZone) {
+TEST_F(SceneObjectNodesTest, DetectorNodesFollowAVisitorThroughAZoneAndReadTheListsOwnList) {
     const GraphRig graph(
         {R"([
         {"id": "in", "node": "TriggerDetectorEnter", "TriggerDetector": "$Zone", "Out Invoked":
@@ -40,9 +40,12 @@ TEST_F(SceneObjectNodesTest, DetectorNodesFollowAVisitorThroughAZone) {
     Find<TriggerDetectorList>("Zone")->BeginIfNot();
     Step(3);
     EXPECT_EQ(TakeTrail(), "true Visitor 1 first");
+    const auto detected = graph.Read("new.Detected Objects").As<SharedList<Ref<GameObject>>>();
+    EXPECT_EQ(detected, Find<TriggerDetectorList>("Zone")->DetectedObjectList());
     Find("Visitor")->GetTransform()->SetPosition({9, 0, 0});
     Step(3);
     EXPECT_EQ(TakeTrail(), "Visitor 0 last");
+    EXPECT_TRUE(detected->empty());
     EXPECT_EQ(graph.Node("in").Title(), "Trigger Detector - Enter\n[$Zone]");
     EXPECT_EQ(graph.Node("new").Title(), "TRIGGER DETECTOR LIST - UNIQUE ENTER\n[$LIST]");
 }

@@ -84,6 +84,18 @@ TEST_F(SignalNodesTest, ANodeThatJoinedByReportingCanStillRegisterAndLeave) {
     EXPECT_FALSE(Content<EventDelegationContainer<>>("@s/Join")->IsDelegating());
 }
 
+TEST_F(SignalNodesTest, ANodeThatOnlyReportedLeavesTheDelegationWhenItsGraphStops) {
+    const GraphRig holder({DelegationGraph, R"({"Done": false})"});
+    const GraphRig guest({DelegationGraph, R"({"Done": false})"});
+    holder.Send("part.Register");
+    holder.Send("start");
+    guest.Send("part.Update Delegation");
+    guest.owner->StopGraph();
+    holder.Variable("Done")->SetValue(Any(true));
+    holder.Send("part.Update Delegation");
+    EXPECT_FALSE(Content<EventDelegationContainer<>>("@s/Join")->IsDelegating());
+}
+
 TEST_F(SignalNodesTest, ConditionsLatchWhatActionsDoUntilTheyAreEnabledAnew) {
     const GraphRig graph({R"([
         {"id": "act", "node": "RunAction", "task": {"type": "RaiseEventSignalAction", "_eventSignal": "$Go"},

@@ -9,6 +9,13 @@ namespace QZ::Vorlund::Weave {
 
 namespace {
 
+/// A chain of these can be too deep for a save.
+struct Nest {
+    static void Describe(TypeBuilder<Nest> type) { type.Field("inner", &Nest::inner); }
+
+    Shared<Nest> inner;
+};
+
 class DataNodesTest : public NodeTest {
 protected:
     /// A fresh world on the same save folder.
@@ -59,6 +66,24 @@ TEST_F(DataNodesTest, EachListedBlackboardComesBackFromItsOwnFile) {
     EXPECT_EQ(Player<int>("Coins")->Value(), 40);
     EXPECT_THAT(*Player<SharedList<Vector3>>("Path")->Value(), ElementsAre(Vector3(1, 2, 3)));
     EXPECT_EQ(Player<Ref<GameObject>>("Hero")->Value(), Find("Globals"));
+}
+
+TEST_F(DataNodesTest, ABlackboardIsWrittenWholeOrNotAtAll) {
+    Launch();
+    RegisterValueTypes<Shared<Nest>>(types);
+    const GraphRig graph = FileGraph(R"(["@k/Player"])");
+    graph.Send("write");
+    const std::string saved = folder.Read("Player.save");
+
+    // The coins come before the chain, which cannot be stored.
+    Player<int>("Coins")->SetValue(40);
+    Shared<Nest> chain = MakeShared<Nest>();
+    for (int i = 0; i < 30; ++i) chain = MakeShared<Nest>(Nest{chain});
+    GlobalBlackboardKeeper::Get("Player")->CreateAdd("Chain", TypeOf<Shared<Nest>>(), Any(chain));
+    graph.Send("write");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+    EXPECT_EQ(TakeTrail(), "out");
+    EXPECT_EQ(folder.Read("Player.save"), saved);
 }
 
 TEST_F(DataNodesTest, WhatCannotBeReadIsLoggedAndSkipped) {
