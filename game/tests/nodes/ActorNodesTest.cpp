@@ -82,12 +82,14 @@ TEST_F(ActorNodesTest, TheGamesFlowControllerStateStandsBesideTheFrameworksAndRu
         {"type": "MonoActor"}, {"type": "FlowScriptController", "graph": "@k/Hello", "autoStart": false},
         {"type": "Game::FlowControllerState", "_flowScriptController": "#self"},
         {"type": "FlowControllerState", "_flowScriptController": "#self"}]})");
-    const auto game = host->GetComponent<FlowControllerState>();
-    const auto framework = host->GetComponent<Vorlund::Weave::FlowControllerState>();
-    ASSERT_TRUE(game && framework);
-    const Ref<MonoStateComponent> states[] = {game.As<MonoStateComponent>(),
-                                              framework.As<MonoStateComponent>()};
-    EXPECT_NE(states[0], states[1]);
+    // The game's state is one of the framework's kind, so both are found under the framework's.
+    const auto both = host->GetComponents<Vorlund::Weave::FlowControllerState>();
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(host->GetComponents<FlowControllerState>().size(), 1u);
+    EXPECT_EQ(both[0].As<MonoStateComponent>(),
+              host->GetComponent<FlowControllerState>().As<MonoStateComponent>());
+    const Ref<MonoStateComponent> states[] = {both[0].As<MonoStateComponent>(),
+                                              both[1].As<MonoStateComponent>()};
     for (const Ref<MonoStateComponent>& state : states) {
         state->CheckoutEnter(host->GetComponent<Actor>());
         EXPECT_EQ(TakeTrail(), "hi");
