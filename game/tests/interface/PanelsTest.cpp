@@ -148,6 +148,21 @@ TEST_F(PanelsTest, APanelTurnsBackHalfWayAndReportsOnlyWhereItArrives) {
     EXPECT_EQ(heard, "stopped begun ");
 }
 
+TEST_F(PanelsTest, AFinishedPanelInitializedAgainSaysItHasStoppedOnceItIsHidden) {
+    LoadInterface();
+    const auto panel = Find<PanelActor>("Win");
+    panel->onActorStopped().Add([&] { heard += "stopped "; });
+    panel->Show();
+    Settle();
+    panel->Finish();
+    EXPECT_EQ(heard, "");
+    panel->InitializeIfNot();
+    EXPECT_EQ(heard, "stopped ");
+    panel->ImmediateShow();
+    panel->ImmediateHide();
+    EXPECT_EQ(heard, "stopped ");
+}
+
 TEST_F(PanelsTest, OnlyTheVisiblePanelTakesTouches) {
     LoadInterface();
     for (const char* signal : {"PlayRequested", "NextRequested", "RetryRequested"}) Hear(signal);
