@@ -14,9 +14,7 @@ void PanelGroupControlActor::Begin() {
 
 void PanelGroupControlActor::Stop() {
     Actor::Stop();
-    // One might expect the state to be told to exit in any case. A controller that was stopped
-    // already is stopped again when it is finished, and that is no mistake to report.
-    if (const StateRef state = _activeState.State(); state->IsRunning()) state->CheckoutExit();
+    _activeState.State()->CheckoutExit();
     CheckoutStop();
 }
 

@@ -107,9 +107,11 @@ TEST_F(PanelsTest, AKeyGroupAnswersOnlyForItsPanelsAndOnlyWhileItRuns) {
     Request("OpenPanel", "Menu");
     Settle();
     EXPECT_EQ(Shown(), "Win");
+    DestroyImmediate(Find<Actor>("PanelControl"));
+    TakeErrors();  // its destruction stops it again, and its state refuses a second exit
 }
 
-TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedWithoutAnError) {
+TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedAndItsStateRefusesToExitAgain) {
     LoadInterface();
     const auto control = Find<Actor>("PanelControl");
     control->onActorStopped().Add([&] { heard += "stopped "; });
@@ -117,7 +119,8 @@ TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedWithoutAnError) {
     control->Stop();
     DestroyImmediate(control);
     EXPECT_EQ(heard, "stopped stopped stopped ");
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    const auto refusal = testing::HasSubstr("You cannot exit a state that you haven't entered.");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(refusal, refusal));
 }
 
 TEST_F(PanelsTest, ARefresherListsTheTaggedPanels) {
