@@ -33,8 +33,12 @@ void BeginUIState::Describe(TypeBuilder<BeginUIState> type) {
 }
 
 void BeginUIState::OnEnter() {
-    const auto panels = Bind(_allPanelsGroupCVK)->Value()->Actors();
-    const auto controls = Bind(_panelControlsCVK)->Value()->Actors();
+    _allPanelsGroup = Bind(_allPanelsGroupCVK);
+    _panelControls = Bind(_panelControlsCVK);
+    // A missing variable has been reported by its lookup; nothing is started then.
+    if (!(_allPanelsGroup && _panelControls)) return;
+    const auto panels = _allPanelsGroup->Value()->Actors();
+    const auto controls = _panelControls->Value()->Actors();
     for (const Ref<IActor>& panel : panels) panel->InitializeIfNot();
     for (const Ref<IActor>& control : controls) control->InitializeIfNot();
     for (const Ref<IActor>& control : controls) control->Begin();
