@@ -95,6 +95,8 @@ void StoreItemSelectedHandlerState::OnEnter() {
 }
 
 void StoreItemSelectedHandlerState::OnExit() {
+    // It stops hearing the player's choice before it lets go of the button.
+    StopListening();
     if (_selectionButton)
         _selectionButton->onClick.RemoveListener({this, &StoreItemSelectedHandlerState::Select});
 }
