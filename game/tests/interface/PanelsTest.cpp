@@ -1,5 +1,6 @@
 #include "engine/ui/Controls.h"
 #include "game/interface/panels/PanelActor.h"
+#include "game/interface/panels/PanelGroupControlState.h"
 #include "game/interface/panels/PanelGroups.h"
 #include "game/tests/support/InterfaceTest.h"
 #include "vorlund-core/states/nested/MultiStates.h"
@@ -37,6 +38,24 @@ TEST_F(PanelsTest, EveryKindOfRequestLeavesJustTheRequestedPanel) {
             std::swap(next, other);
         }
     }
+}
+
+TEST_F(PanelsTest, EachOperationOfAGroupRaisesItsOwnCommand) {
+    LoadInterface();
+    const auto group = FindComponent<PanelGroupControlState>();
+    const auto key = [&](const std::string& panel) {
+        return Content<UIPanelKey>("@keys/" + panel + "Panel");
+    };
+    group->OpenPanelImmediate(key("Win"));
+    EXPECT_EQ(Noted("VisiblePanel") + Noted("AppearingPanel"), "WinPanel") << "there at once";
+    group->ClosePanelImmediate(key("Menu"));
+    Step();
+    EXPECT_EQ(Shown(), "Win");
+    group->OpenPanel(key("Lose"));
+    EXPECT_EQ(Noted("AppearingPanel"), "LosePanel") << "on its way";
+    group->ClosePanel(key("Win"));
+    Settle();
+    EXPECT_EQ(Shown(), "Lose");
 }
 
 TEST_F(PanelsTest, AWaitingPanelComesOnlyWhenTheOtherHasGone) {
