@@ -12,10 +12,17 @@ void InterfaceActor::Describe(TypeBuilder<InterfaceActor> type) {
 }
 
 void InterfaceActor::InitializeAction() {
+    InitializeWith(BindPool());
+}
+
+Var<Ref<IScriptableObjectPool>> InterfaceActor::BindPool() const {
     // One might expect a missing pool key to stop the initialization. The key only serves states
     // that host states, and the message below says so for them.
-    const auto variable =
-        _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard()) : nullptr;
+    return _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(GetVariableBlackboard())
+                                    : nullptr;
+}
+
+void InterfaceActor::InitializeWith(const Var<Ref<IScriptableObjectPool>>& variable) {
     const Ref<IScriptableObjectPool> pool = variable ? variable->Value() : nullptr;
     if (const StateRef always = _parallelAlwaysState.State()) {
         // Not fatal: states that are components run without a pool.

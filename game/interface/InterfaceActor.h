@@ -21,6 +21,10 @@ public:
 protected:
     void InitializeAction() override;
     void FinishAction() override;
+    /// The data-asset pool's variable, reported when it is missing.
+    Var<Ref<IScriptableObjectPool>> BindPool() const;
+    /// Enters the side state, and starts the root machine.
+    void InitializeWith(const Var<Ref<IScriptableObjectPool>>& pool);
 
     /// Once: initializes the states, and gives the root machine's bindings.
     virtual std::vector<ActorStateBinding> PrepareBindings(

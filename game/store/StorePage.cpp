@@ -53,9 +53,11 @@ void ActiveStorePanelPage::Describe(TypeBuilder<ActiveStorePanelPage> type) {
 
 void ActiveStorePanelPage::SetActivated(bool activated) {
     for (const Ref<IActor>& card : _displayerGroup->Actors()) {
-        if (!card->IsInitialized()) continue;
-        if (const auto flag = _activatedCVK->Get(card->GetVariableBlackboard()))
-            flag->SetValue(activated);
+        // One might expect every card to be told. A finished card has let go of its variables,
+        // so it is passed over, not the cards after it.
+        const Ref<IVariableBlackboard> blackboard = card->GetVariableBlackboard();
+        if (!blackboard) continue;
+        if (const auto flag = _activatedCVK->Get(blackboard)) flag->SetValue(activated);
     }
 }
 

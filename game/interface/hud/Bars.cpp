@@ -37,9 +37,11 @@ void GameModeActorValueSliderDisplay::OnGameModeStart(bool) {
             _actor = variable->Value();
         }
         const Ref<IVariableBlackboard> blackboard = _actor->GetVariableBlackboard();
-        const bool bound = (_current = _currentCVK->Get(blackboard)) &&
-                           (_max = _maxCVK->Get(blackboard)) && (_min = _minCVK->Get(blackboard));
-        if (!bound) return;
+        _current = _currentCVK->Get(blackboard);
+        _max = _maxCVK->Get(blackboard);
+        _min = _minCVK->Get(blackboard);
+        // A missing variable has been reported by its lookup; the bar then stays as it is.
+        if (!(_current && _max && _min)) return;
         for (const Var<float>& variable : {_current, _max, _min}) {
             variable->Watch(_subscriptions, {this, &GameModeActorValueSliderDisplay::OnAnyChange});
         }
@@ -89,9 +91,10 @@ void TypeActorPercentageDisplayer::Initialize() {
         actor = VActorExtension::GetActor(_registry->GetGameObjects(_key)->front());
     if (!actor) return Log::Error("No actor is registered under " + _key->Name(), this);
     const Ref<IVariableBlackboard> blackboard = actor->GetVariableBlackboard();
-    if ((_max = _maxCVK->Get(blackboard)) && (_current = _currentCVK->Get(blackboard))) {
+    _max = _maxCVK->Get(blackboard);
+    _current = _currentCVK->Get(blackboard);
+    if (_max && _current)
         _current->Watch(_subscriptions, {this, &TypeActorPercentageDisplayer::Show});
-    }
 }
 
 }  // namespace QZ::Game

@@ -34,8 +34,8 @@ void GameModeBlackboardText::OnGameModeStart(bool) {
         _displayedVariable =
             GlobalBlackboardKeeper::GetVariableBoxed(_blackboardKey, VariableKey());
         if (!_displayedVariable) return;
-        Show();
         _displayedVariable->Watch(_subscriptions, {this, &GameModeBlackboardText::Show});
+        Show();
     });
 }
 

@@ -14,9 +14,7 @@ void PanelGroupControlActor::Begin() {
 
 void PanelGroupControlActor::Stop() {
     Actor::Stop();
-    // One might expect the state to be told to exit in any case. A controller that was stopped
-    // already is stopped again when it is finished, and that is no mistake to report.
-    if (const StateRef state = _activeState.State(); state->IsRunning()) state->CheckoutExit();
+    _activeState.State()->CheckoutExit();
     CheckoutStop();
 }
 
@@ -35,8 +33,12 @@ void BeginUIState::Describe(TypeBuilder<BeginUIState> type) {
 }
 
 void BeginUIState::OnEnter() {
-    const auto panels = Bind(_allPanelsGroupCVK)->Value()->Actors();
-    const auto controls = Bind(_panelControlsCVK)->Value()->Actors();
+    _allPanelsGroup = Bind(_allPanelsGroupCVK);
+    _panelControls = Bind(_panelControlsCVK);
+    // A missing variable has been reported by its lookup; nothing is started then.
+    if (!(_allPanelsGroup && _panelControls)) return;
+    const auto panels = _allPanelsGroup->Value()->Actors();
+    const auto controls = _panelControls->Value()->Actors();
     for (const Ref<IActor>& panel : panels) panel->InitializeIfNot();
     for (const Ref<IActor>& control : controls) control->InitializeIfNot();
     for (const Ref<IActor>& control : controls) control->Begin();

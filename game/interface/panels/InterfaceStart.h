@@ -32,6 +32,7 @@ private:
     void OnEnter() override;
 
     Ref<ActorGroupCVK> _allPanelsGroupCVK, _panelControlsCVK;
+    Var<Ref<ActorGroup>> _allPanelsGroup, _panelControls;
 };
 
 /// Only checks that its actor has the group.

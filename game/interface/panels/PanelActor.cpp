@@ -75,10 +75,6 @@ void PanelActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding
         &Self::OnTransitionToImmediateBeginning);
 }
 
-void PanelActor::WithdrawPhases() {
-    _isTrackingForActiveAfterBeginning = _isTrackingForInactiveAfterStopping = false;
-}
-
 bool PanelActor::IsIn(const StateField& field) const {
     const StateRef& current = _rootStateMachine.CurrentState();
     return current && current->RealReference() == field.State();

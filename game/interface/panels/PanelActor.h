@@ -47,7 +47,6 @@ protected:
 
 private:
     std::vector<ActorStateBinding> PrepareBindings(const Ref<IScriptableObjectPool>& pool) override;
-    void WithdrawPhases() override;
     bool IsIn(const StateField& field) const;
     void AnnounceAndForce(const StateField& field);
     void TrackArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
@@ -55,6 +54,7 @@ private:
     Ref<UIPanelKey> _panelKey;
     StateField _hiddenState, _showingState, _hidingState, _visibleState;
     StateField _immediateHidingState, _immediateShowingState;
+    // A finished panel keeps them: initialized again, it reports where it arrives.
     bool _isTrackingForActiveAfterBeginning = false;
     bool _isTrackingForInactiveAfterStopping = false;
 };

@@ -27,17 +27,21 @@ void PanelGroupControlState::Describe(TypeBuilder<PanelGroupControlState> type) 
 
 void PanelGroupControlState::OnEnter() {
     using Self = PanelGroupControlState;
+    _group = Bind(_groupCVK);
+    _initialPanel = Bind(_initialPanelCVK);
+    _visiblePanel = Bind(_visiblePanelCVK);
+    _hidingPanel = Bind(_hidingPanelCVK);
+    _appearingPanel = Bind(_appearingPanelCVK);
+    _waitingNormalOpenPanel = Bind(_waitingNormalOpenPanelCVK);
+    _waitingImmediateOpenPanel = Bind(_waitingImmediateOpenPanelCVK);
     // A missing variable has been reported by its lookup; the group then does nothing.
-    const bool bound = (_group = Bind(_groupCVK)) && (_initialPanel = Bind(_initialPanelCVK)) &&
-                       (_visiblePanel = Bind(_visiblePanelCVK)) &&
-                       (_hidingPanel = Bind(_hidingPanelCVK)) &&
-                       (_appearingPanel = Bind(_appearingPanelCVK)) &&
-                       (_waitingNormalOpenPanel = Bind(_waitingNormalOpenPanelCVK)) &&
-                       (_waitingImmediateOpenPanel = Bind(_waitingImmediateOpenPanelCVK));
-    if (!bound) return;
+    if (!(_group && _initialPanel && _visiblePanel && _hidingPanel && _appearingPanel &&
+          _waitingNormalOpenPanel && _waitingImmediateOpenPanel)) {
+        return;
+    }
     if (const Key initial = _initialPanel->Value()) {
         _visiblePanel->SetValue(initial);
-        _openImmediateCommand->Raise({initial});
+        OpenPanelImmediate(initial);
     }
     GatherPanelSet();
     OnSignal(_panelVisibleEvent, &Self::OnPanelVisible);
@@ -57,6 +61,22 @@ void PanelGroupControlState::GatherPanelSet() {
         for (const Ref<IActor>& actor : _group->Value()->Actors())
             _panelSet.Add(GetPanelKey(actor));
     }
+}
+
+void PanelGroupControlState::OpenPanel(const Key& key) {
+    _openCommand->Raise({key});
+}
+
+void PanelGroupControlState::OpenPanelImmediate(const Key& key) {
+    _openImmediateCommand->Raise({key});
+}
+
+void PanelGroupControlState::ClosePanel(const Key& key) {
+    _closeCommand->Raise({key});
+}
+
+void PanelGroupControlState::ClosePanelImmediate(const Key& key) {
+    _closeImmediateCommand->Raise({key});
 }
 
 Ref<UIPanelKey> PanelGroupControlState::GetPanelKey(const Ref<IActor>& actor) {

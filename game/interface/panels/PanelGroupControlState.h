@@ -13,9 +13,15 @@ public:
 
     bool UsePanelKeyGroup() const { return _usePanelKeyGroup; }
 
+    /// Each raises its command for the panel of that key.
+    void OpenPanel(const Ref<UIPanelKey>& key);
+    void OpenPanelImmediate(const Ref<UIPanelKey>& key);
+    void ClosePanel(const Ref<UIPanelKey>& key);
+    void ClosePanelImmediate(const Ref<UIPanelKey>& key);
+
 private:
     using Key = Ref<UIPanelKey>;
-    using Command = Ref<PanelCommandSignalContainer>;
+    using Command = void (PanelGroupControlState::*)(const Key&);
 
     void OnEnter() override;
     void GatherPanelSet();
@@ -35,7 +41,8 @@ private:
     void OnPanelHiding(const PanelEventArg& report);
     void OnPanelHidden(const PanelEventArg& report);
     bool IsMember(const PanelEventArg& report) const;
-    bool IsExpected(const PanelEventArg& report, const Var<Key>& awaited, const char* what) const;
+    bool IsExpected(const PanelEventArg& report, const Var<Key>& awaited,
+                    const char* complaint) const;
 
     Ref<PanelRequestSignalContainer> _openRequest, _openImmediateRequest;
     Ref<PanelRequestSignalContainer> _closeRequest, _closeImmediateRequest;

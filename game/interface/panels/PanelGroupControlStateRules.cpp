@@ -15,21 +15,21 @@ void PanelGroupControlState::OnRequestPanelOpen(const PanelRequestArg& request) 
     if (!_panelSet.Contains(request.PanelKey)) return;
     const std::string objection = ObjectionToOpening(request.PanelKey);
     if (!objection.empty()) return Log::Info(objection + KeyLabel(request.PanelKey));
-    Replace(request, _openCommand, _waitingNormalOpenPanel);
+    Replace(request, &PanelGroupControlState::OpenPanel, _waitingNormalOpenPanel);
 }
 
 void PanelGroupControlState::OnRequestPanelOpenImmediate(const PanelRequestArg& request) {
     if (_panelSet.Contains(request.PanelKey) && ObjectionToOpening(request.PanelKey).empty()) {
-        Replace(request, _openImmediateCommand, _waitingImmediateOpenPanel);
+        Replace(request, &PanelGroupControlState::OpenPanelImmediate, _waitingImmediateOpenPanel);
     }
 }
 
 void PanelGroupControlState::OnRequestPanelClose(const PanelRequestArg& request) {
-    if (MayClose(request.PanelKey)) _closeCommand->Raise({request.PanelKey});
+    if (MayClose(request.PanelKey)) ClosePanel(_visiblePanel->Value());
 }
 
 void PanelGroupControlState::OnRequestPanelCloseImmediate(const PanelRequestArg& request) {
-    if (MayClose(request.PanelKey)) _closeImmediateCommand->Raise({request.PanelKey});
+    if (MayClose(request.PanelKey)) ClosePanelImmediate(_visiblePanel->Value());
 }
 
 std::string PanelGroupControlState::ObjectionToOpening(const Key& key) const {
@@ -41,15 +41,15 @@ std::string PanelGroupControlState::ObjectionToOpening(const Key& key) const {
 
 void PanelGroupControlState::Replace(const PanelRequestArg& request, const Command& open,
                                      const Var<Key>& waiting) {
-    // Read first: a panel that opens at once is the visible one by the time its command returns.
+    // One might expect the visible panel to be read when it is closed. A panel that opens at once
+    // is the visible one by the time its command returns, and it would be closed in its place.
     const Key old = _visiblePanel->Value();
     if (old && request.WaitForOtherPanelDisappear) {
         waiting->SetValue(request.PanelKey);
     } else {
-        open->Raise({request.PanelKey});
+        (this->*open)(request.PanelKey);
     }
-    if (old)
-        (request.OtherClosesImmediately ? _closeImmediateCommand : _closeCommand)->Raise({old});
+    if (old) request.OtherClosesImmediately ? ClosePanelImmediate(old) : ClosePanel(old);
 }
 
 bool PanelGroupControlState::MayClose(const Key& key) const {
@@ -62,7 +62,9 @@ void PanelGroupControlState::OnPanelAppearing(const PanelEventArg& report) {
 }
 
 void PanelGroupControlState::OnPanelVisible(const PanelEventArg& report) {
-    if (!IsExpected(report, _appearingPanel, "VISIBLE")) return;
+    if (!IsExpected(report, _appearingPanel,
+                    "This panel wasn't expected to become VISIBLE by this , "))
+        return;
     _visiblePanel->SetValue(report.PanelKey);
     _appearingPanel->SetValue({});
 }
@@ -72,21 +74,22 @@ void PanelGroupControlState::OnPanelHiding(const PanelEventArg& report) {
 }
 
 void PanelGroupControlState::OnPanelHidden(const PanelEventArg& report) {
-    if (!IsExpected(report, _hidingPanel, "HIDDEN")) return;
+    if (!IsExpected(report, _hidingPanel, "This panel wasn't expected to become HIDDEN by this , "))
+        return;
     // Cleared even when another panel has become the visible one first: a hidden panel that kept
     // its place here would have every later request to open it refused as still hiding.
     _hidingPanel->SetValue({});
     if (_visiblePanel->Value() != report.PanelKey) return;
     _visiblePanel->SetValue({});
 
-    const auto release = [](const Var<Key>& waiting, const Command& open) {
+    const auto release = [this](const Var<Key>& waiting, Command open) {
         if (const Key key = waiting->Value()) {
-            open->Raise({key});
+            (this->*open)(key);
             waiting->SetValue({});
         }
     };
-    release(_waitingNormalOpenPanel, _openCommand);
-    release(_waitingImmediateOpenPanel, _openImmediateCommand);
+    release(_waitingNormalOpenPanel, &PanelGroupControlState::OpenPanel);
+    release(_waitingImmediateOpenPanel, &PanelGroupControlState::OpenPanelImmediate);
 }
 
 bool PanelGroupControlState::IsMember(const PanelEventArg& report) const {
@@ -95,11 +98,10 @@ bool PanelGroupControlState::IsMember(const PanelEventArg& report) const {
 }
 
 bool PanelGroupControlState::IsExpected(const PanelEventArg& report, const Var<Key>& awaited,
-                                        const char* what) const {
+                                        const char* complaint) const {
     if (!IsMember(report)) return false;
     if (awaited->Value() == report.PanelKey) return true;
-    Log::Info(fmt::format("This panel wasn't expected to become {} by this , {} key = {} WTF???",
-                          what, ToString(), KeyLabel(report.PanelKey)));
+    Log::Info(complaint + ToString() + " key = " + KeyLabel(report.PanelKey) + " WTF???");
     return false;
 }
 

@@ -24,9 +24,15 @@ void InitializeAnimatedPanelMockState::Describe(
 }
 
 void InitializeAnimatedPanelMockState::OnEnter() {
-    Bind(_panelMainParentCVK)->Value()->SetActive(true);
-    JumpToEnd(Bind(_kinemixCVK)->Value(), Bind(_closingClipCVK)->Value());
-    Bind(_panelCanvasGroupCVK)->Value()->blocksRaycasts = false;
+    const Var<Ref<GameObject>> mainParent = Bind(_panelMainParentCVK);
+    const Var<Ref<KinemixComponent>> kinemix = Bind(_kinemixCVK);
+    const Var<Ref<ClipTransition>> closingClip = Bind(_closingClipCVK);
+    const Var<Ref<CanvasGroup>> canvasGroup = Bind(_panelCanvasGroupCVK);
+    // A missing variable has been reported by its lookup; the panel then stays where it is.
+    if (!(mainParent && kinemix && closingClip && canvasGroup)) return;
+    mainParent->Value()->SetActive(true);
+    JumpToEnd(kinemix->Value(), closingClip->Value());
+    canvasGroup->Value()->blocksRaycasts = false;
     Finish();
 }
 
@@ -37,8 +43,12 @@ void ImmediatePanelState::Describe(TypeBuilder<ImmediatePanelState> type) {
 }
 
 void ImmediatePanelState::OnEnter() {
+    const Var<Ref<KinemixComponent>> kinemix = Bind(_kinemixCVK);
+    const Var<Ref<ClipTransition>> clip = Bind(_clipCVK);
     _immediateTrigger = Bind(_immediateTriggerCVK);
-    JumpToEnd(Bind(_kinemixCVK)->Value(), Bind(_clipCVK)->Value());
+    // A missing variable has been reported by its lookup; the panel then stays where it is.
+    if (!(kinemix && clip)) return;
+    JumpToEnd(kinemix->Value(), clip->Value());
     Finish();
 }
 

@@ -15,19 +15,27 @@ void ActivateStoreDisplayerState::Describe(TypeBuilder<ActivateStoreDisplayerSta
 }
 
 void ActivateStoreDisplayerState::OnEnter() {
-    if (!BindPurse()) return;
+    BindInventory();
     const Var<std::string> choice = _selectedItemKeyCVK->Get(PlayerBlackboard());
-    if (!choice) return;
-    const std::string item = Bind(_itemKeyCVK)->Value();
-    const bool obtained = _inventory->GetItemCount(item) > 0, selected = choice->Value() == item;
-    _isObtainable->SetValue(CanAfford());
-    Bind(_isObtainedCVK)->SetValue(obtained);
-    Bind(_isSelectedCVK)->SetValue(selected);
-    Bind(_canvasGroupCVK)->Value()->interactable = true;
+    const Var<std::string> itemKey = Bind(_itemKeyCVK);
+    BindItemBlackboard();
+    BindObtainable();
+    const Var<bool> isObtained = Bind(_isObtainedCVK), isSelected = Bind(_isSelectedCVK);
+    const Var<Ref<CanvasGroup>> canvasGroup = Bind(_canvasGroupCVK);
+    BindCost();
+    if (!(IsPriced() && choice && itemKey && isObtained && isSelected && canvasGroup)) return;
+
+    const std::string item = itemKey->Value();
+    const bool obtainable = CanAfford(), obtained = _inventory->GetItemCount(item) > 0,
+               selected = choice->Value() == item;
+    _isObtainable->SetValue(obtainable);
+    isObtained->SetValue(obtained);
+    isSelected->SetValue(selected);
+    canvasGroup->Value()->interactable = true;
 
     const auto card = GetActor().As<IObtainableActor>();
     if (obtained) return selected ? card->SetSelected() : card->SetObtained();
-    CanAfford() ? card->SetObtainable() : card->SetNotObtainable();
+    obtainable ? card->SetObtainable() : card->SetNotObtainable();
 }
 
 void StoreItemPurchaseHandlerState::Describe(TypeBuilder<StoreItemPurchaseHandlerState> type) {
@@ -38,8 +46,13 @@ void StoreItemPurchaseHandlerState::Describe(TypeBuilder<StoreItemPurchaseHandle
 }
 
 void StoreItemPurchaseHandlerState::OnEnter() {
-    if (!(BindPurse() && (_isObtained = Bind(_isObtainedCVK)) && (_itemKey = Bind(_itemKeyCVK))))
-        return;
+    BindInventory();
+    BindItemBlackboard();
+    BindObtainable();
+    _isObtained = Bind(_isObtainedCVK);
+    _itemKey = Bind(_itemKeyCVK);
+    BindCost();
+    if (!(IsPriced() && _isObtained && _itemKey)) return;
     Listen(_inventory, _inventory->onItemChanged, &StoreItemPurchaseHandlerState::OnItemChanged);
     _purchasingButton->onClick.AddListener({this, &StoreItemPurchaseHandlerState::Purchase});
 }
@@ -72,15 +85,18 @@ void StoreItemSelectedHandlerState::Describe(TypeBuilder<StoreItemSelectedHandle
 void StoreItemSelectedHandlerState::OnEnter() {
     _selectedItemKey =
         GlobalBlackboardKeeper::GetVariable(_playerInventoryKey, _selectedItemKeyCVK);
-    const bool bound = _selectedItemKey && (_isObtained = Bind(_isObtainedCVK)) &&
-                       (_isSelected = Bind(_isSelectedCVK)) && (_itemKey = Bind(_itemKeyCVK));
-    if (!bound) return;
+    _isObtained = Bind(_isObtainedCVK);
+    _isSelected = Bind(_isSelectedCVK);
+    _itemKey = Bind(_itemKeyCVK);
+    if (!(_selectedItemKey && _isObtained && _isSelected && _itemKey)) return;
     OnChange(_selectedItemKey, &StoreItemSelectedHandlerState::Refresh);
     _selectionButton->onClick.AddListener({this, &StoreItemSelectedHandlerState::Select});
     Refresh();
 }
 
 void StoreItemSelectedHandlerState::OnExit() {
+    // It stops hearing the player's choice before it lets go of the button.
+    StopListening();
     if (_selectionButton)
         _selectionButton->onClick.RemoveListener({this, &StoreItemSelectedHandlerState::Select});
 }

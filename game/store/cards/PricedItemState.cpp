@@ -14,12 +14,13 @@ void PricedItemState::Describe(TypeBuilder<PricedItemState> type) {
         .Field("_isObtainableCVK", &PricedItemState::_isObtainableCVK);
 }
 
-bool PricedItemState::BindPurse() {
+void PricedItemState::BindInventory() {
     const auto inventory = _playerInventoryCVK->Get(PlayerBlackboard());
-    if (!inventory) return false;
-    _inventory = inventory->Value();
-    return (_cost = _costCVK->Get(Bind(_itemBlackboardCVK)->Value())) &&
-           (_isObtainable = Bind(_isObtainableCVK));
+    _inventory = inventory ? inventory->Value() : nullptr;
+}
+
+void PricedItemState::BindCost() {
+    _cost = _itemBlackboard ? _costCVK->Get(_itemBlackboard->Value()) : nullptr;
 }
 
 Ref<IVariableBlackboard> PricedItemState::PlayerBlackboard() const {
@@ -27,7 +28,11 @@ Ref<IVariableBlackboard> PricedItemState::PlayerBlackboard() const {
 }
 
 void StoreItemObtainableHandlerState::OnEnter() {
-    if (!BindPurse()) return;
+    BindInventory();
+    BindItemBlackboard();
+    BindObtainable();
+    BindCost();
+    if (!IsPriced()) return;
     OnChange(_cost, &StoreItemObtainableHandlerState::Refresh);
     Listen(_inventory, _inventory->onItemChanged, &StoreItemObtainableHandlerState::OnItemChanged);
     Refresh();

@@ -13,9 +13,15 @@ public:
     static void Describe(TypeBuilder<PricedItemState> type);
 
 protected:
-    /// False when a variable is missing, which has then been reported. Throws when the player's
-    /// blackboard is not registered.
-    bool BindPurse();
+    // Each binds one variable, and reports it when it is missing. The first throws when the
+    // player's blackboard is not registered.
+    void BindInventory();
+    void BindItemBlackboard() { _itemBlackboard = Bind(_itemBlackboardCVK); }
+    void BindObtainable() { _isObtainable = Bind(_isObtainableCVK); }
+    /// Looked up in the item's own variables, and so only where there are some to look in.
+    void BindCost();
+    /// True when every variable above is bound.
+    bool IsPriced() const { return _inventory && _itemBlackboard && _isObtainable && _cost; }
     Ref<IVariableBlackboard> PlayerBlackboard() const;
     std::string Currency() const { return _currencyKey->Key(); }
     /// A price loses its fraction.
@@ -23,6 +29,7 @@ protected:
     bool CanAfford() const { return _inventory->CanRemoveItem(Currency(), Price()); }
 
     Shared<InventoryData> _inventory;
+    Var<Ref<IVariableBlackboard>> _itemBlackboard;
     Var<float> _cost;
     Var<bool> _isObtainable;
 

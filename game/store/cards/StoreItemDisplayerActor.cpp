@@ -34,13 +34,14 @@ void StoreItemDisplayerActor::Stop() {
 }
 
 void StoreItemDisplayerActor::InitializeAction() {
-    // A missing flag has been reported by its lookup; the card then never starts.
     const Ref<IVariableBlackboard> blackboard = GetVariableBlackboard();
-    const bool bound = (_isObtained = _isObtainedCVK->Get(blackboard)) &&
-                       (_isObtainable = _isObtainableCVK->Get(blackboard)) &&
-                       (_isActivated = _isActivatedCVK->Get(blackboard)) &&
-                       (_isSelected = _isSelectedCVK->Get(blackboard));
-    if (bound) InterfaceActor::InitializeAction();
+    _isObtained = _isObtainedCVK->Get(blackboard);
+    _isObtainable = _isObtainableCVK->Get(blackboard);
+    _isActivated = _isActivatedCVK->Get(blackboard);
+    _isSelected = _isSelectedCVK->Get(blackboard);
+    const auto pool = BindPool();
+    // A missing flag has been reported by its lookup; the card then never starts.
+    if (_isObtained && _isObtainable && _isActivated && _isSelected) InitializeWith(pool);
 }
 
 std::vector<ActorStateBinding> StoreItemDisplayerActor::PrepareBindings(

@@ -8,6 +8,8 @@ namespace QZ::Game {
 
 namespace {
 
+// One might expect a count to grow or shrink by whatever is asked. Past the limits of an int it
+// would wrap around, and a full purse would turn into a debt, so counts stop at the limits.
 int Saturated(long long count) {
     return static_cast<int>(std::clamp<long long>(count, INT_MIN, INT_MAX));
 }

@@ -35,7 +35,7 @@ public:
     }
     std::size_t GetHashCode() const {
         const std::hash<std::string> hash;
-        return _saveID.empty() ? 0 : hash(_saveID) * 31 + hash(_itemCodeName);
+        return hash(_saveID) * 31 + hash(_itemCodeName);
     }
 
     std::string ToString() const {

@@ -17,6 +17,13 @@ void CustomizationSlotHandler::Describe(TypeBuilder<CustomizationSlotHandler> ty
         .Method("ApplyItemCustomizationToSlot", &CustomizationSlotHandler::ApplyItem);
 }
 
+void CustomizationSlotHandler::WhenCreated() {
+    _slotDictionary.Clear();
+    for (const KeySlotPair& pair : _keySlotPairList) {
+        if (!_slotDictionary.Contains(pair.Key)) _slotDictionary.Add(pair.Key, pair.Value);
+    }
+}
+
 bool CustomizationSlotHandler::TryAddCustomizationObject(const Ref<SlotKey>& slotKey,
                                                          const Ref<CustomizationObject>& object) {
     const Ref<CustomizationSlotBase> slot = SlotOf(slotKey);
@@ -32,8 +39,7 @@ bool CustomizationSlotHandler::TryUnbindCustomizationObject(
 }
 
 Ref<CustomizationSlotBase> CustomizationSlotHandler::SlotOf(const Ref<SlotKey>& slotKey) const {
-    const auto pair = std::ranges::find(_keySlotPairList, slotKey, &KeySlotPair::Key);
-    if (pair != _keySlotPairList.end()) return pair->Value;
+    if (const Ref<CustomizationSlotBase>* slot = _slotDictionary.Find(slotKey)) return *slot;
     Log::Info("Slot Key " + (slotKey ? slotKey->Name() : "null") + " doesn't exist", this);
     return nullptr;
 }

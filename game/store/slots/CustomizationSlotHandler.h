@@ -30,11 +30,13 @@ public:
                                               Ref<CustomizationObject>& unbindedObject);
 
 private:
+    void WhenCreated() override;
     Ref<CustomizationSlotBase> SlotOf(const Ref<SlotKey>& slotKey) const;
     /// The form that graphs can call.
     void ApplyItem(const Ref<SlotKey>& slotKey, const Ref<GameObject>& itemTemplate);
 
     std::vector<KeySlotPair> _keySlotPairList;
+    OrderedMap<Ref<SlotKey>, Ref<CustomizationSlotBase>> _slotDictionary;
 };
 
 namespace CustomizationSystemExtension {

@@ -70,6 +70,20 @@ TEST_F(DisplaysTest, ASmoothBarMovesOneStepForEachChange) {
     EXPECT_FLOAT_EQ(image->FillAmount(), 0.6f);
 }
 
+TEST_F(DisplaysTest, ABarWithEqualBoundsShowsEmptyAndMovesOnOnceTheyDiffer) {
+    const auto image = LoadObject(R"({"components": [{"type": "Image", "fillAmount": 1},
+        {"type": "GameModeActorValueSliderDisplay", "_mode": "ImageFill", "_image": "#self",
+         "_lerpToValue": true, "_lerpSpeed": 12,
+         "_useGlobalBlackboard": true, "_blackboardKey": "@keys/Stage", "_actorCVK": "@keys/Hero",
+         "_currentCVK": "@keys/ShockCharge", "_minCVK": "@keys/ShockChargeMin", "_maxCVK": "@keys/ShockChargeMax"}]})")
+                           ->GetComponent<Image>();
+    Raise("StartRequested");
+    EXPECT_EQ(image->FillAmount(), 0);
+    hero->Get<float>("ShockChargeMax")->SetValue(10);
+    hero->Get<float>("ShockCharge")->SetValue(5);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.1f);
+}
+
 TEST_F(DisplaysTest, ASmoothBarStartedTwiceStillMovesOneStepForEachChange) {
     const auto image = LoadObject(R"({"components": [{"type": "Image"},
         {"type": "GameModeActorValueSliderDisplay", "_mode": "ImageFill", "_image": "#self",

@@ -1,5 +1,6 @@
 #include "engine/ui/Controls.h"
 #include "game/interface/panels/PanelActor.h"
+#include "game/interface/panels/PanelGroupControlState.h"
 #include "game/interface/panels/PanelGroups.h"
 #include "game/tests/support/InterfaceTest.h"
 #include "vorlund-core/states/nested/MultiStates.h"
@@ -37,6 +38,24 @@ TEST_F(PanelsTest, EveryKindOfRequestLeavesJustTheRequestedPanel) {
             std::swap(next, other);
         }
     }
+}
+
+TEST_F(PanelsTest, EachOperationOfAGroupRaisesItsOwnCommand) {
+    LoadInterface();
+    const auto group = FindComponent<PanelGroupControlState>();
+    const auto key = [&](const std::string& panel) {
+        return Content<UIPanelKey>("@keys/" + panel + "Panel");
+    };
+    group->OpenPanelImmediate(key("Win"));
+    EXPECT_EQ(Noted("VisiblePanel") + Noted("AppearingPanel"), "WinPanel") << "there at once";
+    group->ClosePanelImmediate(key("Menu"));
+    Step();
+    EXPECT_EQ(Shown(), "Win");
+    group->OpenPanel(key("Lose"));
+    EXPECT_EQ(Noted("AppearingPanel"), "LosePanel") << "on its way";
+    group->ClosePanel(key("Win"));
+    Settle();
+    EXPECT_EQ(Shown(), "Lose");
 }
 
 TEST_F(PanelsTest, AWaitingPanelComesOnlyWhenTheOtherHasGone) {
@@ -107,9 +126,11 @@ TEST_F(PanelsTest, AKeyGroupAnswersOnlyForItsPanelsAndOnlyWhileItRuns) {
     Request("OpenPanel", "Menu");
     Settle();
     EXPECT_EQ(Shown(), "Win");
+    DestroyImmediate(Find<Actor>("PanelControl"));
+    TakeErrors();  // its destruction stops it again, and its state refuses a second exit
 }
 
-TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedWithoutAnError) {
+TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedAndItsStateRefusesToExitAgain) {
     LoadInterface();
     const auto control = Find<Actor>("PanelControl");
     control->onActorStopped().Add([&] { heard += "stopped "; });
@@ -117,7 +138,8 @@ TEST_F(PanelsTest, AGroupStoppedAgainSaysItHasStoppedWithoutAnError) {
     control->Stop();
     DestroyImmediate(control);
     EXPECT_EQ(heard, "stopped stopped stopped ");
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    const auto refusal = testing::HasSubstr("You cannot exit a state that you haven't entered.");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(refusal, refusal));
 }
 
 TEST_F(PanelsTest, ARefresherListsTheTaggedPanels) {
@@ -146,6 +168,21 @@ TEST_F(PanelsTest, APanelTurnsBackHalfWayAndReportsOnlyWhereItArrives) {
     Settle();
     panel->ImmediateHide();
     EXPECT_EQ(heard, "stopped begun ");
+}
+
+TEST_F(PanelsTest, AFinishedPanelInitializedAgainSaysItHasStoppedOnceItIsHidden) {
+    LoadInterface();
+    const auto panel = Find<PanelActor>("Win");
+    panel->onActorStopped().Add([&] { heard += "stopped "; });
+    panel->Show();
+    Settle();
+    panel->Finish();
+    EXPECT_EQ(heard, "");
+    panel->InitializeIfNot();
+    EXPECT_EQ(heard, "stopped ");
+    panel->ImmediateShow();
+    panel->ImmediateHide();
+    EXPECT_EQ(heard, "stopped ");
 }
 
 TEST_F(PanelsTest, OnlyTheVisiblePanelTakesTouches) {

@@ -52,8 +52,16 @@ TEST_F(ItemsTest, RemovalStopsAtZeroAndEventsComeInOrder) {
     EXPECT_EQ(bag->RemoveItem("Coin", 1), 0);
     EXPECT_EQ(story, "new:Gem +Gem2 =Gem2 +Coin1 =Coin6 -Coin6 =Coin0 gone:Coin ");
     EXPECT_FALSE(bag->CanRemoveItem("Coin", 0));
+}
 
+TEST_F(ItemsTest, CountsAndTheirTotalStopAtTheLimitsOfANumberRatherThanWrapAround) {
     bag->AddItem("Gem", INT_MAX);
+    EXPECT_EQ(bag->GetItemCount("Gem"), INT_MAX);
+    EXPECT_EQ(bag->TotalItemCount(), INT_MAX) << "five coins more";
+    bag->AddItem("Debt", INT_MIN);
+    bag->AddItem("Debt", -1);
+    EXPECT_EQ(bag->GetItemCount("Debt"), INT_MIN);
+    EXPECT_EQ(bag->RemoveItem("Gem", -1), -1);
     EXPECT_EQ(bag->GetItemCount("Gem"), INT_MAX);
 }
 

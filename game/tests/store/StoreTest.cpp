@@ -3,6 +3,7 @@
 #include "game/store/cards/StoreItemDisplayerActor.h"
 #include "game/store/slots/CustomizationSlots.h"
 #include "game/tests/support/InterfaceTest.h"
+#include "vorlund-core/actors/ActorGroup.h"
 
 namespace QZ::Game {
 
@@ -114,6 +115,26 @@ TEST_F(StoreTest, AFinishedCardIsDisabledAndKeepsItsMachineRunning) {
     EXPECT_FALSE(disabled->IsRunning());
     Find("CapCard")->GetComponent<StoreItemDisplayerActor>()->Finish();
     EXPECT_TRUE(disabled->IsRunning());
+}
+
+TEST_F(StoreTest, EveryCardOfThePageIsActivatedAndAFinishedOneIsPassedOver) {
+    OpenStore(120);
+    const auto loose =
+        LoadObject(R"({"components": [{"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {"@keys/IsCardActive": false}}]})")
+            ->GetComponent<Actor>();
+    Find<ActorGroup>("Cards")->AddActor(loose);
+    Find("CapCard")->GetComponent<StoreItemDisplayerActor>()->Finish();
+    Pointer::Tap(Find("Back"));
+    Settle();
+    Request("OpenPanel", "Store");
+    Settle();
+    const auto active = [](const Ref<Actor>& card) {
+        return card->GetVariableBlackboard()->Get<bool>("IsCardActive")->Value();
+    };
+    EXPECT_TRUE(active(loose));
+    for (const char* card : {"HeadphonesCard", "CrownCard"})
+        EXPECT_TRUE(active(Find(card)->GetComponent<Actor>())) << card;
 }
 
 TEST_F(StoreTest, APriceLosesItsFractionAndABrokenItemGetsNoCard) {
