@@ -21,6 +21,9 @@ void GameModeLink::Describe(TypeBuilder<GameModeLink> type) {
 
 void GameModeLink::Connect(const Ref<Tracked>& owner, const GameModePhaseSource& ending) {
     using enum GameModePhase;
+    // The signals might be expected to be subscribed before the blackboard is looked up; but the
+    // lookup throws when it is not registered, and the handlers would then stay subscribed to
+    // assets that outlive the scene, by something that never initialized and never lets go.
     const Ref<IVariableBlackboard> blackboard = GlobalBlackboardKeeper::Get(_gameModeBBKey);
     Disconnect();
     _connections = {{Injected, _injectedGameModeEvent, _isGameModeInjectedCVK},

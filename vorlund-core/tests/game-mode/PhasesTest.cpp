@@ -92,6 +92,20 @@ TEST_F(PhasesTest, AMissingFlagIsReportedOnceAndCountsAsFalse) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Injected not contained")));
 }
 
+TEST_F(PhasesTest, AControllerReadsItsBlackboardBeforeItSubscribesSoWithoutOneItHearsNothing) {
+    const auto follower = StartFollower();
+    const auto controller = LoadController(false);
+    const auto key = Content<BlackboardKey>("@keys/GameMode");
+    GlobalBlackboardKeeper::Remove(key);
+    EXPECT_THROW(controller->Invoke(Content<ActionKey<>>("@keys/Go")), KeyNotFoundError);
+    Reach("Greet");
+    EXPECT_EQ(follower->story, "");
+    GlobalBlackboardKeeper::Add(key, flags);
+    controller->Invoke(Content<ActionKey<>>("@keys/Go"));
+    Reach("Start");
+    EXPECT_EQ(follower->story, "Greet* Start ");
+}
+
 TEST_F(PhasesTest, TheOlderBehaviourNeedsNoControllerAndKnowsNoEnding) {
     const auto loner =
         LoadObject(fmt::format(R"({{"components": [{{"type": "Loner", {}}}]}})", Wiring))
