@@ -85,6 +85,16 @@ TEST_F(ActorDetectorTest, FiltersDecideWhoEntersButKeepNobodyIn) {
     EXPECT_EQ(MoveTo(a, 10), "exit A");
 }
 
+TEST_F(ActorDetectorTest, PassesOverAnObjectThatTheListNoLongerHoldsWhenItsEnterArrives) {
+    const auto detector = LoadDetector();
+    const auto list = Find<TriggerDetectorList>("Zone");
+    detector->SetEnabled(false);
+    list->onUniqueEnter.Add([&](const Ref<GameObject>& object) { object->SetActive(false); });
+    detector->SetEnabled(true);
+    EXPECT_EQ(MoveTo(Load("A", "Foe"), 0), "");
+    EXPECT_TRUE(detector->DetectedActors().empty() && list->DetectedObjects().empty());
+}
+
 TEST_F(ActorDetectorTest, CatchesUpWhenEnabledAndForgetsInSilence) {
     const auto detector = LoadDetector();
     MoveTo(Load("A", "Foe"), 0);
