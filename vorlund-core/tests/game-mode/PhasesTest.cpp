@@ -146,6 +146,20 @@ TEST_F(PhasesTest, GreetPointsTheCameraAndFillsTheGraphWhichRunsFromStartToFinal
     EXPECT_FALSE(owner->IsRunning());
 }
 
+TEST_F(PhasesTest, TheCameraSetterLooksUpBothItsPointsBeforeItSaysThatEitherIsMissing) {
+    AddContent("keys/test.json", R"({"type": "GameObjectCVK", "each": ["Hero", "Stray"]})");
+    LoadController();
+    LoadObjects(R"([{"name": "Eye", "components": [{"type": "VistrelVirtualCamera"},
+        {"type": "GlobalCameraPointSetter", "_virtualCamera": "#self", "_globalBBKey": "@keys/GameMode",
+         "_pointCVK": "@keys/Hero", "_lookAtCVK": "@keys/Stray"}]}])");
+    Step();
+    Reach("Greet");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Hero not contained"),
+                                          HasSubstr("Key = Stray not contained"),
+                                          HasSubstr("Hero holds no object"),
+                                          HasSubstr("Stray holds no object")));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
