@@ -106,6 +106,17 @@ TEST_F(PhasesTest, AControllerReadsItsBlackboardBeforeItSubscribesSoWithoutOneIt
     EXPECT_EQ(follower->story, "Greet* Start ");
 }
 
+TEST_F(PhasesTest, ASignalThatServesGreetAndStartBringsStartFirst) {
+    std::string wiring = Wiring;
+    wiring.replace(wiring.find("@signals/Greet"), 14, "@signals/Start");
+    LoadObject(fmt::format(R"({{"components": [{{"type": "SimplexGameModeBehaviourController",
+        "_initializeASAP": true, {}}}]}})",
+                           wiring));
+    const auto follower = StartFollower();
+    Content<EventSignalContainer<>>("@signals/Start")->Raise();
+    EXPECT_EQ(follower->story, "Start Greet ");
+}
+
 TEST_F(PhasesTest, TheOlderBehaviourNeedsNoControllerAndKnowsNoEnding) {
     const auto loner =
         LoadObject(fmt::format(R"({{"components": [{{"type": "Loner", {}}}]}})", Wiring))
@@ -154,10 +165,10 @@ TEST_F(PhasesTest, TheCameraSetterLooksUpBothItsPointsBeforeItSaysThatEitherIsMi
          "_pointCVK": "@keys/Hero", "_lookAtCVK": "@keys/Stray"}]}])");
     Step();
     Reach("Greet");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Hero not contained"),
-                                          HasSubstr("Key = Stray not contained"),
-                                          HasSubstr("Hero holds no object"),
-                                          HasSubstr("Stray holds no object")));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("Key = Hero not contained"), HasSubstr("Key = Stray not contained"),
+                    HasSubstr("Hero holds no object"), HasSubstr("Stray holds no object")));
 }
 
 }  // namespace
