@@ -15,8 +15,7 @@ void Collider::Describe(TypeBuilder<Collider> type) {
 
 void Collider::SetIsTrigger(bool isTrigger) {
     if (std::exchange(_isTrigger, isTrigger) == isTrigger || !IsActiveAndEnabled()) return;
-    SetEnabled(false);
-    SetEnabled(true);
+    Service<PhysicsWorld>().Renew(*this);
 }
 
 Shape Collider::GetShape() const {

@@ -5,9 +5,11 @@
 namespace QZ::Vorlund::Engine {
 
 // A component that implements one of these hears the contacts of the colliders on its object, and
-// of all the colliders of a body on its object, whether or not it is enabled. It hears one exit
-// for each enter: with the step in which the two part, or at once when either is switched off or
-// destroyed. `other` can still be reached then.
+// of all the colliders of a body on its object, whether or not it is enabled. A collision is
+// followed by one exit: with the step in which the two part, or at once when either is switched
+// off or destroyed, while `other` can still be reached. A trigger's contact raises an exit only
+// when the two part, or when one of them stops or starts being a trigger: when either collider is
+// switched off or destroyed, or its object is, the contact ends in silence, on both sides.
 
 /// Hears both sides: what is in its own trigger, and the triggers that its collider is in.
 class ITriggerListener {

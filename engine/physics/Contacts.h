@@ -14,9 +14,10 @@ class Contacts {
 public:
     /// Looks again at the pairs in which one of the `moved` colliders takes part.
     void Update(const std::vector<Ref<Collider>>& moved, ColliderTree& tree);
-    /// Ends the contacts of the collider that had this serial. Exits that a listener causes wait
-    /// until everyone has heard what that listener is hearing.
-    void EndAllOf(std::uint64_t serial);
+    /// Ends the contacts of the collider that had this serial, as it is switched off or destroyed.
+    /// Its trigger contacts end in silence, unless `told`; its solid ones are always told. Exits
+    /// that a listener causes wait until everyone has heard what that listener is hearing.
+    void EndAllOf(std::uint64_t serial, bool told);
     /// Delivers the exits that wait, without further delay.
     void DeliverExits();
 
@@ -41,7 +42,10 @@ private:
     struct Contact {
         Ref<Collider> first;
         Ref<Collider> second;
+        bool isTrigger = false;
         std::vector<Hearer> hearers;
+        /// Ended without exits; those that have not heard its enter yet never will.
+        bool silenced = false;
     };
 
     static bool CanTouch(const Collider& a, const Collider& b);
@@ -49,7 +53,7 @@ private:
     static void Tell(const Hearer& hearer, bool entered);
     void FindTouches(Collider& collider, ColliderTree& tree);
     void Begin(const Touch& touch);
-    void End(const Key& key);
+    void End(const Key& key, bool told = true);
 
     std::map<Key, Shared<Contact>> _contacts;
     std::vector<Touch> _touches;

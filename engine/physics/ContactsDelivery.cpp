@@ -55,10 +55,11 @@ void Contacts::Begin(const Touch& touch) {
     Gather(*first, {gap.point, gap.normal, gap.width, first, second}, audience);
     Gather(*second, {gap.point, -gap.normal, gap.width, second, first}, audience);
 
-    const Shared<Contact> contact = _contacts[key] = MakeShared<Contact>(Contact{first, second});
+    const Shared<Contact> contact = _contacts[key] =
+        MakeShared<Contact>(Contact{first, second, first->_isTrigger || second->_isTrigger});
     const ScopedValue delivering(_delivering, true);
     for (const Hearer& hearer : audience) {
-        if (!contact->first || !contact->second) break;
+        if (!contact->first || !contact->second || contact->silenced) break;
         if (_contacts.contains(key)) {
             contact->hearers.push_back(hearer);
         } else {
@@ -69,16 +70,21 @@ void Contacts::Begin(const Touch& touch) {
     DeliverExits();
 }
 
-void Contacts::End(const Key& key) {
-    if (const auto ended = _contacts.extract(key)) {
-        for (const Hearer& hearer : ended.mapped()->hearers) _owedExits.push_back(hearer);
+void Contacts::End(const Key& key, bool told) {
+    const auto ended = _contacts.extract(key);
+    if (!ended) return;
+    Contact& contact = *ended.mapped();
+    if (contact.isTrigger && !told) {
+        contact.silenced = true;
+        return;
     }
+    for (const Hearer& hearer : contact.hearers) _owedExits.push_back(hearer);
 }
 
-void Contacts::EndAllOf(std::uint64_t serial) {
+void Contacts::EndAllOf(std::uint64_t serial, bool told) {
     for (auto next = _contacts.begin(); next != _contacts.end();) {
         const Key key = next++->first;
-        if (key.first == serial || key.second == serial) End(key);
+        if (key.first == serial || key.second == serial) End(key, told);
     }
     if (!_delivering) DeliverExits();
 }

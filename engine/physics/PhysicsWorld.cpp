@@ -26,7 +26,15 @@ void PhysicsWorld::Remove(Collider& collider) {
     RemoveScenery(collider);
     _tree.Remove(presence.leaf);
     presence = {};
-    _contacts.EndAllOf(serial);
+    _contacts.EndAllOf(serial, _renewing);
+}
+
+void PhysicsWorld::Renew(Collider& collider) {
+    {
+        const ScopedValue renewing(_renewing, true);
+        Remove(collider);
+    }
+    Add(collider);
 }
 
 void PhysicsWorld::MarkStale(Collider& collider) {

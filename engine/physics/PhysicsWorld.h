@@ -11,7 +11,10 @@ public:
     PhysicsWorld();
 
     void Add(Collider& collider);
+    /// The collider's trigger contacts end in silence; its solid ones are told to have ended.
     void Remove(Collider& collider);
+    /// Ends all the collider's contacts, telling their listeners, so that they begin anew.
+    void Renew(Collider& collider);
     void MarkStale(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
@@ -44,6 +47,7 @@ private:
     Contacts _contacts;
     OrderedMap<const Transform*, Rigidbody*> _bodies;
     std::uint64_t _lastSerial = 0;
+    bool _renewing = false;
     std::vector<Ref<Collider>> _stale;
     std::vector<Ref<Collider>> _moved;
     std::vector<RaycastHit> _hits;

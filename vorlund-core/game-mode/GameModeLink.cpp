@@ -21,6 +21,9 @@ void GameModeLink::Describe(TypeBuilder<GameModeLink> type) {
 
 void GameModeLink::Connect(const Ref<Tracked>& owner, const GameModePhaseSource& ending) {
     using enum GameModePhase;
+    // The signals might be expected to be subscribed before the blackboard is looked up; but the
+    // lookup throws when it is not registered, and the handlers would then stay subscribed to
+    // assets that outlive the scene, by something that never initialized and never lets go.
     const Ref<IVariableBlackboard> blackboard = GlobalBlackboardKeeper::Get(_gameModeBBKey);
     Disconnect();
     _connections = {{Injected, _injectedGameModeEvent, _isGameModeInjectedCVK},
@@ -30,9 +33,13 @@ void GameModeLink::Connect(const Ref<Tracked>& owner, const GameModePhaseSource&
                     {Ending, ending.signal, ending.flagKey},
                     {End, _endGameModeEvent, _isGameModeEndedCVK},
                     {Finalize, _finalizeGameModeEvent, {}}};
-    for (Connection& connection : _connections) {
-        connection.handler = {owner, [this, phase = connection.phase] { Receive(phase, false); }};
+    // The signals are subscribed with Start before Greet, and the flags looked up after them all.
+    for (const GameModePhase phase : {Injected, Initialize, Start, Greet, Ending, End, Finalize}) {
+        Connection& connection = _connections[static_cast<int>(phase)];
+        connection.handler = {owner, [this, phase] { Receive(phase, false); }};
         if (connection.signal) connection.signal->Register(connection.handler);
+    }
+    for (Connection& connection : _connections) {
         if (connection.flagKey) connection.flag = connection.flagKey->Get(blackboard);
     }
     Replay(*this);

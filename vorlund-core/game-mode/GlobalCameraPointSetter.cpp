@@ -13,14 +13,17 @@ void GlobalCameraPointSetter::Describe(TypeBuilder<GlobalCameraPointSetter> type
 }
 
 void GlobalCameraPointSetter::OnGameModeGreet(bool) {
-    if (const auto point = PointOf(_pointCVK)) _virtualCamera->SetFollow(point);
-    if (const auto lookAt = PointOf(_lookAtCVK)) _virtualCamera->SetLookAt(lookAt);
+    const Ref<IVariableBlackboard> blackboard = GlobalBlackboardKeeper::Get(_globalBBKey);
+    const auto point = _pointCVK->Get(blackboard);
+    const auto lookAt = _lookAtCVK->Get(blackboard);
+    if (const auto target = PointOf(point, *_pointCVK)) _virtualCamera->SetFollow(target);
+    if (const auto target = PointOf(lookAt, *_lookAtCVK)) _virtualCamera->SetLookAt(target);
 }
 
-Ref<Transform> GlobalCameraPointSetter::PointOf(const Ref<GameObjectCVK>& key) {
-    const auto variable = GlobalBlackboardKeeper::GetVariable(_globalBBKey, key);
+Ref<Transform> GlobalCameraPointSetter::PointOf(const Var<Ref<GameObject>>& variable,
+                                                const GameObjectCVK& key) {
     if (variable && variable->Value()) return variable->Value()->GetTransform();
-    Log::Error(key->ID() + " holds no object for the camera", this);
+    Log::Error(key.ID() + " holds no object for the camera", this);
     return {};
 }
 

@@ -15,7 +15,7 @@ public:
 private:
     void OnGameModeGreet(bool wasGreet) override;
     /// Logs an error, and yields nothing, when the variable is missing or empty.
-    Ref<Transform> PointOf(const Ref<GameObjectCVK>& key);
+    Ref<Transform> PointOf(const Var<Ref<GameObject>>& variable, const GameObjectCVK& key);
 
     Ref<VistrelVirtualCamera> _virtualCamera;
     Ref<BlackboardKey> _globalBBKey;

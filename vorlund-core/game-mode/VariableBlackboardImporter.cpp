@@ -37,6 +37,8 @@ void VariableBlackboardImporter::ImportVariables() {
     for (const auto& [key, variable] : VariableDictionary(target->Dictionary())) {
         if (!variable || !variable->IsImportable() || !variable->ImportFromGlobalBlackboard())
             continue;
+        // One might find every key's source first and share them all after, and so stop at the
+        // first source that throws; each key is shared on its own, so that the others still are.
         Guarded(this, [&] { Import(*target, key); });
     }
 }

@@ -13,6 +13,8 @@ public:
     void OnPointerUp(PointerEventData&) override { isBeingTouched = false; }
 
 private:
+    // Only a press and a release might be expected to change the flag; but an element switched
+    // off is sent no release, and would be reported touched from then on, so it lets go here.
     void WhenDisabled() override { isBeingTouched = false; }
 
     bool isBeingTouched = false;

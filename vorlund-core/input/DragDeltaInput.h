@@ -22,8 +22,6 @@ public:
     Vector2 NormalizedOutputVector() const override {
         return Normalized(_moved) * normalizedFactor;
     }
-
-protected:
     /// Both measure the next movement from the screen's origin.
     void OnInputDeactivate() override;
     void OnInputActivate() override;

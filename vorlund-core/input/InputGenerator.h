@@ -23,14 +23,15 @@ public:
     void SetIsActive(bool active);
     const Ref<InputKey>& GetInputKey() const { return inputKey; }
     void SetInputKey(const Ref<InputKey>& key);
+    /// `SetIsActive` calls these on a change; by themselves they raise the two lists below.
+    virtual void OnInputDeactivate() { OnDeactivateInput.Invoke(); }
+    virtual void OnInputActivate() { OnActivateInput.Invoke(); }
 
     /// The old key, and the new one.
     Event<Ref<InputKey>, Ref<InputKey>> onInputKeyChanged;
     EngineEvent<> OnActivateInput, OnDeactivateInput;
 
 protected:
-    virtual void OnInputDeactivate() { OnDeactivateInput.Invoke(); }
-    virtual void OnInputActivate() { OnActivateInput.Invoke(); }
     void WhenCreated() override;
     void WhenDestroyed() override;
 

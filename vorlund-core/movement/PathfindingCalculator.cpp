@@ -103,24 +103,24 @@ void PathfindingCalculator::OnPathComplete(const Shared<Path>& path) {
 }
 
 float PathfindingCalculator::RemainingDistance() const {
-    if (!HasPath()) return INFINITY;
+    if (!IsFollowingPath()) return INFINITY;
     return interpolator.RemainingDistance() +
            Length(movementPlane.ToPlane(interpolator.Position() - Position()));
 }
 
 bool PathfindingCalculator::ReachedDestination() const {
-    return _reachedEndOfPath && HasPath() &&
+    return _reachedEndOfPath && IsFollowingPath() &&
            Length(movementPlane.ToPlane(_destination - interpolator.EndPoint())) <=
                _endReachedDistance;
 }
 
 Vector3 PathfindingCalculator::SteeringTarget() const {
-    return HasPath() ? interpolator.Position() : Position();
+    return IsFollowingPath() ? interpolator.Position() : Position();
 }
 
 void PathfindingCalculator::GetRemainingPath(std::vector<Vector3>& buffer, bool& stale) const {
     buffer = {Position()};
-    stale = !HasPath();
+    stale = !IsFollowingPath();
     if (!stale) interpolator.AppendRemainingPath(buffer);
 }
 

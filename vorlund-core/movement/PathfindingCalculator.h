@@ -43,12 +43,13 @@ public:
     bool ReachedEndOfPath() const override { return _reachedEndOfPath; }
     Vector3 Destination() const override { return _destination; }
     void SetDestination(Vector3 destination) override { _destination = destination; }
-    /// These two flags are only kept for the owner.
+    /// These three flags are only kept for the owner: whether a path is followed is
+    /// `GetRemainingPath`'s to tell.
     bool CanSearch() const override { return _canSearch; }
     void SetCanSearch(bool canSearch) override { _canSearch = canSearch; }
     bool CanMove() const override { return _canMove; }
     void SetCanMove(bool canMove) override { _canMove = canMove; }
-    bool HasPath() const override { return interpolator.IsValid(); }
+    bool HasPath() const override { return _hasPath; }
     bool PathPending() const override { return _pathPending; }
     bool IsStopped() const override { return _isStopped; }
     void SetIsStopped(bool isStopped) override { _isStopped = isStopped; }
@@ -92,6 +93,7 @@ private:
     void OnPathComplete(const Shared<Path>& path);
     void ClearPath();
     void Steer(Vector2 offset, float distanceToEnd, float deltaTime);
+    bool IsFollowingPath() const { return interpolator.IsValid(); }
     bool IsAvoiding() const { return rvoController && rvoController->Enabled(); }
 
     bool _startSelf = false;
@@ -117,6 +119,7 @@ private:
     bool _reachedEndOfPath = false;
     bool _canSearch = false;
     bool _canMove = false;
+    bool _hasPath = false;
     bool _pathPending = false;
     bool _isStopped = false;
     bool _isInitialized = false;

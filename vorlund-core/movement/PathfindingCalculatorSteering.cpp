@@ -25,8 +25,9 @@ void PathfindingCalculator::MovementUpdate(float deltaTime, Vector3& nextPositio
     const Vector3 position = _rigidbody->Position();
     interpolator.MoveToCircleIntersection(position, _pickNextWaypointDist, movementPlane);
     const Vector2 offset = movementPlane.ToPlane(SteeringTarget() - position);
-    const float distanceToEnd = Length(offset) + (HasPath() ? interpolator.RemainingDistance() : 0);
-    const bool reached = HasPath() && distanceToEnd <= _endReachedDistance;
+    const float distanceToEnd =
+        Length(offset) + (IsFollowingPath() ? interpolator.RemainingDistance() : 0);
+    const bool reached = IsFollowingPath() && distanceToEnd <= _endReachedDistance;
     if (!std::exchange(_reachedEndOfPath, reached) && reached) onTargetReached.Raise();
 
     Steer(offset, distanceToEnd, deltaTime);
@@ -41,7 +42,7 @@ void PathfindingCalculator::MovementUpdate(float deltaTime, Vector3& nextPositio
 void PathfindingCalculator::Steer(Vector2 offset, float distanceToEnd, float deltaTime) {
     const float acceleration = _maxAcceleration * (_maxAcceleration < 0 ? -_maxSpeed : 1);
     const float topSpeed = _maxSpeed * SpeedFactor;
-    const bool idle = !HasPath() || _isStopped;
+    const bool idle = !IsFollowingPath() || _isStopped;
     if (idle || _reachedEndOfPath) {
         _velocity2D -= ClampMagnitude(_velocity2D, acceleration * deltaTime);
     } else {

@@ -26,7 +26,8 @@ void ActorDetector::WhenDisabled() {
 }
 
 void ActorDetector::OnUniqueEnter(const Ref<GameObject>& enteredGo) {
-    // An earlier listener may have made the list let go of the object already.
+    // Every unique enter might be expected to count; but an earlier listener may have made the
+    // list let go of the object already, and the exit that it raised then has passed us by.
     if (!std::ranges::count(_triggerDetector->DetectedObjects(), enteredGo)) return;
     const Ref<IActor> actor = VActorExtension::GetActor(enteredGo);
     if (!actor || _detectedActors.Contains(actor)) return;

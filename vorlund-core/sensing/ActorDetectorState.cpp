@@ -4,6 +4,7 @@
 #include "vorlund-core/actors/VActorExtension.h"
 #include "vorlund-core/actors/objects/GameObjectEvents.h"
 #include "vorlund-core/foundation/extensions/KGameObjectExtension.h"
+#include "vorlund-core/sensing/ColliderHandler.h"
 
 namespace QZ::Vorlund::Core {
 
@@ -27,11 +28,26 @@ void ActorDetectorState::StopIfNot() {
     _held.Clear();
 }
 
+void ActorDetectorState::Follow(GameObjectEvents& events, const Ref<Collider>& collider) {
+    // Its destruction might be expected to be all it follows; but the physics engine tells no
+    // trigger of a collider that is switched off, or that goes with its object, and an actor
+    // switched off or back in its pool, or whose handler switched its colliders off, would stay.
+    events.onDestroy.Add(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+    events.onDisable.Add(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+    if (const auto handler = collider->GetComponent<ColliderHandler>()) {
+        handler->onDisableColliders.Add(this, &ActorDetectorState::OnDisableColliders);
+    }
+}
+
 void ActorDetectorState::Unfollow(const Ref<Collider>& collider) {
     if (!collider) return;
     const Ref<Transform> root = KColliderExtension::GetPointedRootTransform(collider);
     if (const auto events = root->GetComponent<GameObjectEvents>()) {
         events->onDestroy.Remove(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+        events->onDisable.Remove(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+    }
+    if (const auto handler = collider->GetComponent<ColliderHandler>()) {
+        handler->onDisableColliders.Remove(this, &ActorDetectorState::OnDisableColliders);
     }
 }
 
@@ -45,10 +61,11 @@ void ActorDetectorState::OnTriggerDetectorEnter(const Ref<Collider>& other) {
     if (!root) return;
     const auto events = root->GetComponent<GameObjectEvents>();
     if (!events) return Log::Info(NoEventsMessage, root);
-    if (const Ref<IActor> actor = VActorExtension::GetActor(root)) {
-        events->onDestroy.Add(this, &ActorDetectorState::OnEnteredObjectDestroyed);
-        if (!_held.Enter(actor, other)) Unfollow(other);
-    }
+    const Ref<IActor> actor = VActorExtension::GetActor(root);
+    // As in the trigger detector list, a collider that is filed already is not filed again.
+    if (!actor || _held.Files(actor, other)) return;
+    Follow(*events, other);
+    if (!_held.Enter(actor, other)) Unfollow(other);
 }
 
 void ActorDetectorState::OnTriggerDetectorExit(const Ref<Collider>& other) {
@@ -57,7 +74,7 @@ void ActorDetectorState::OnTriggerDetectorExit(const Ref<Collider>& other) {
     const auto events = root->GetComponent<GameObjectEvents>();
     const Ref<IActor> actor = VActorExtension::GetActor(root);
     if (!events || !actor) return;
-    events->onDestroy.Remove(this, &ActorDetectorState::OnEnteredObjectDestroyed);
+    Unfollow(other);
     _held.Exit(actor, other);
 }
 
@@ -69,6 +86,12 @@ void ActorDetectorState::OnEnteredObjectDestroyed(const Ref<GameObject>& destroy
         for (const Ref<Collider>& collider : *colliders) Unfollow(collider);
     }
     _held.Drop(actor);
+}
+
+void ActorDetectorState::OnDisableColliders(const Ref<ColliderHandler>& handler) {
+    for (const Ref<Collider>& collider : std::vector(handler->Colliders())) {
+        if (collider) OnTriggerDetectorExit(collider);
+    }
 }
 
 }  // namespace QZ::Vorlund::Core

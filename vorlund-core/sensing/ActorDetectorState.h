@@ -6,6 +6,9 @@
 
 namespace QZ::Vorlund::Core {
 
+class ColliderHandler;
+class GameObjectEvents;
+
 class IActorDetector {
 public:
     virtual ~IActorDetector() = default;
@@ -33,7 +36,9 @@ public:
 
     void OnTriggerDetectorEnter(const Ref<Collider>& other) override;
     void OnTriggerDetectorExit(const Ref<Collider>& other) override;
+    /// Also when the object is switched off.
     void OnEnteredObjectDestroyed(const Ref<GameObject>& destroyed);
+    void OnDisableColliders(const Ref<ColliderHandler>& handler);
 
     Event<const Ref<IActor>&>& onUniqueEnter() override { return _onUniqueEnter; }
     Event<const Ref<IActor>&>& onUniqueExit() override { return _onUniqueExit; }
@@ -50,7 +55,8 @@ protected:
 private:
     /// The object that the collider stands for, when its tag is allowed.
     Ref<GameObject> RootOf(const Ref<Collider>& other) const;
-    /// Drops one accepted collider's hold on its object's destruction.
+    /// One accepted collider's hold on its object's going and on its collider handler.
+    void Follow(GameObjectEvents& events, const Ref<Collider>& collider);
     void Unfollow(const Ref<Collider>& collider);
 
     Event<const Ref<IActor>&> _onUniqueEnter;

@@ -34,6 +34,12 @@ public:
     Detections(const Detections&) = delete;
     Detections& operator=(const Detections&) = delete;
 
+    /// Whether the collider is filed under the thing.
+    bool Files(const Ref<T>& thing, const Ref<Collider>& collider) const {
+        const Colliders* colliders = _detectionDictionary.Find(thing);
+        return colliders && std::ranges::count(*colliders, collider) > 0;
+    }
+
     /// A new thing is announced before its collider is filed under it. Every collider of the only
     /// thing held counts as a first enter. False when a listener let go of the thing meanwhile:
     /// then nothing is filed.

@@ -18,18 +18,23 @@ void TriggerDetectorList::Describe(TypeBuilder<TriggerDetectorList> type) {
 }
 
 void TriggerDetectorList::BeginIfNot(const std::vector<Ref<GameObject>>& ignoredGameObjects) {
-    if (!BeginWatching(*this)) return;
+    if (IsRunning()) return;
     _ignoredGameObjects.Clear();
     for (const Ref<GameObject>& ignored : ignoredGameObjects) _ignoredGameObjects.Add(ignored);
+    BeginWatching(*this);
 }
 
 void TriggerDetectorList::StopIfNot() {
-    if (!StopWatching()) return;
+    if (Forget()) onStop.Raise();
+}
+
+bool TriggerDetectorList::Forget() {
+    if (!StopWatching()) return false;
     for (const auto& [object, colliders] : _held.Dictionary()) {
         for (const Ref<Collider>& collider : colliders) Unfollow(object, collider);
     }
     _held.Clear();
-    onStop.Raise();
+    return true;
 }
 
 bool TriggerDetectorList::EvaluateTags(const Ref<Collider>& other) const {
@@ -70,7 +75,9 @@ void TriggerDetectorList::Unfollow(const Ref<GameObject>& object, const Ref<Coll
 
 void TriggerDetectorList::OnTriggerDetectorEnter(const Ref<Collider>& other) {
     const Ref<GameObject> object = Accept(other);
-    if (!object) return;
+    // A collider that is filed might be expected to be filed again; but a trigger switched off and
+    // on around what it holds hears it enter anew, and it would then have to leave twice.
+    if (!object || _held.Files(object, other)) return;
     Follow(object, other);
     if (_held.Enter(object, other)) {
         onColliderEnterAccepted.Raise(object, other);
@@ -83,12 +90,6 @@ void TriggerDetectorList::OnTriggerDetectorExit(const Ref<Collider>& other) {
     const Ref<GameObject> object = Accept(other);
     if (!object) return;
     Unfollow(object, other);
-    // The colliders of an object that is switched off or destroyed are reported as leaving too,
-    // after or before its events say so. Such an exit is the object's going, which raises its
-    // exits once, and not a further exit of a collider that is no longer filed.
-    if (!object->ActiveInHierarchy() || object->IsBeingDestroyed()) {
-        return OnEnteredObjectDestroyedOrDisabled(object);
-    }
     _held.Exit(object, other);
     onColliderExitAccepted.Raise(object, other);
 }

@@ -55,7 +55,10 @@ public:
     Event<const Ref<GameObject>&, bool> onFocusedObjectChanged;
 
 private:
-    void WhenDestroyed() override { StopIfNot(); }
+    /// A list that goes raises nothing, but lets go of the objects it follows.
+    void WhenDestroyed() override { Forget(); }
+    /// Stops in silence; false when it was not running.
+    bool Forget();
     /// The object that the collider stands for, when it passes every test.
     Ref<GameObject> Accept(const Ref<Collider>& other) const;
     /// One accepted collider's hold on the object's going and on its collider handler.

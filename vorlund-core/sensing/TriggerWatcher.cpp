@@ -25,10 +25,8 @@ bool TriggerWatcher::BeginWatching(const Component& self) {
 
 bool TriggerWatcher::StopWatching() {
     if (!std::exchange(_isRunning, false)) return false;
-    // Before the collider goes off, where one might expect it after: the exits that switching it
-    // off brings would otherwise reach a watcher that has already stopped.
-    _subscriptions.Clear();
     SwitchCollider(false);
+    _subscriptions.Clear();
     return true;
 }
 

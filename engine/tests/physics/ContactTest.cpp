@@ -44,38 +44,62 @@ protected:
     }
 };
 
-TEST_F(ContactTest, EveryWayOfPartingGivesOneExitForEachEnter) {
-    const Listener<> partings[] = {
+TEST_F(ContactTest, ATriggerContactExitsWhenTheTwoPartAndEndsInSilenceWhenEitherGoes) {
+    const std::pair<Listener<>, bool> endings[] = {
         // The bounds still overlap here, but the shapes do not.
-        [&] {
-            Find<Rigidbody>("Visitor")->MovePosition({0.9f, 0, 0.9f});
-        },
-        [&] {
-            Find("Zone")->GetTransform()->SetPosition({0, 5, 0});
-        },
-        [&] { Find<Collider>("Zone")->SetEnabled(false); },
-        [&] { Find<Collider>("Zone")->SetIsTrigger(false); },
-        [&] { Find("Visitor")->SetActive(false); },
-        [&] { Destroy(Find("Visitor")); },
-        [&] { DestroyImmediate(Find<Collider>("Zone")); },
+        {[&] {
+             Find<Rigidbody>("Visitor")->MovePosition({0.9f, 0, 0.9f});
+         },
+         true},
+        {[&] {
+             Find("Zone")->GetTransform()->SetPosition({0, 5, 0});
+         },
+         true},
+        {[&] { Find<Collider>("Zone")->SetIsTrigger(false); }, true},
+        {[&] { Find<Collider>("Zone")->SetEnabled(false); }, false},
+        {[&] { Find("Visitor")->SetActive(false); }, false},
+        {[&] { Find("Visitor/Hand")->SetActive(false); }, false},
+        {[&] { Destroy(Find("Visitor")); }, false},
+        {[&] { DestroyImmediate(Find<Collider>("Zone")); }, false},
     };
-    for (const Listener<>& part : partings) {
+    for (const auto& [end, exits] : endings) {
         RestartWorld();
         LoadVisit();
         Step(5);
         EXPECT_THAT(TakeInfos(), ElementsAre("Zone+Hand", "Hand+Zone", "Visitor+Zone"));
-        part();
+        end();
         Step(5);
-        EXPECT_THAT(TakeInfos(), ElementsAre("Zone-Hand", "Hand-Zone", "Visitor-Zone"));
+        if (exits) {
+            EXPECT_THAT(TakeInfos(), ElementsAre("Zone-Hand", "Hand-Zone", "Visitor-Zone"));
+        } else {
+            EXPECT_THAT(TakeInfos(), testing::IsEmpty());
+        }
     }
 }
 
 TEST_F(ContactTest, AnExitThatAListenerCausesWaitsUntilAllHaveHeardTheEnter) {
     LoadVisit();
-    Find<Ear>("Visitor/Hand")->onEnter.Add([&] { Find("Visitor")->SetActive(false); });
+    Find<Ear>("Visitor/Hand")->onEnter.Add([&] { Find<Collider>("Zone")->SetIsTrigger(false); });
     Step(5);
     EXPECT_THAT(TakeInfos(), ElementsAre("Zone+Hand", "Hand+Zone", "Visitor+Zone", "Zone-Hand",
                                          "Hand-Zone", "Visitor-Zone"));
+}
+
+TEST_F(ContactTest, ATriggerContactSwitchedOffWhileItsEnterIsToldIsToldNoFurther) {
+    LoadVisit();
+    Find<Ear>("Visitor/Hand")->onEnter.Add([&] { Find("Visitor")->SetActive(false); });
+    Step(5);
+    EXPECT_THAT(TakeInfos(), ElementsAre("Zone+Hand", "Hand+Zone"));
+}
+
+TEST_F(ContactTest, ASolidContactExitsAlsoWhenOneSideIsSwitchedOff) {
+    LoadObjects(R"([
+      {"name": "Ground", "components": [{"type": "BoxCollider", "size": [50, 1, 50]}, {"type": "Ear"}]},
+      {"name": "Crate", "position": [3, 1.01, 0], "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]}])");
+    Step(5);
+    EXPECT_THAT(TakeInfos(), ElementsAre("Ground hits Crate"));
+    Find("Crate")->SetActive(false);
+    EXPECT_THAT(TakeInfos(), ElementsAre("Ground leaves Crate"));
 }
 
 TEST_F(ContactTest, ALandingIsOneCollisionUntilTheBodyJumps) {

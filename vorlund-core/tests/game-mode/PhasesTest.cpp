@@ -92,6 +92,31 @@ TEST_F(PhasesTest, AMissingFlagIsReportedOnceAndCountsAsFalse) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Injected not contained")));
 }
 
+TEST_F(PhasesTest, AControllerReadsItsBlackboardBeforeItSubscribesSoWithoutOneItHearsNothing) {
+    const auto follower = StartFollower();
+    const auto controller = LoadController(false);
+    const auto key = Content<BlackboardKey>("@keys/GameMode");
+    GlobalBlackboardKeeper::Remove(key);
+    EXPECT_THROW(controller->Invoke(Content<ActionKey<>>("@keys/Go")), KeyNotFoundError);
+    Reach("Greet");
+    EXPECT_EQ(follower->story, "");
+    GlobalBlackboardKeeper::Add(key, flags);
+    controller->Invoke(Content<ActionKey<>>("@keys/Go"));
+    Reach("Start");
+    EXPECT_EQ(follower->story, "Greet* Start ");
+}
+
+TEST_F(PhasesTest, ASignalThatServesGreetAndStartBringsStartFirst) {
+    std::string wiring = Wiring;
+    wiring.replace(wiring.find("@signals/Greet"), 14, "@signals/Start");
+    LoadObject(fmt::format(R"({{"components": [{{"type": "SimplexGameModeBehaviourController",
+        "_initializeASAP": true, {}}}]}})",
+                           wiring));
+    const auto follower = StartFollower();
+    Content<EventSignalContainer<>>("@signals/Start")->Raise();
+    EXPECT_EQ(follower->story, "Start Greet ");
+}
+
 TEST_F(PhasesTest, TheOlderBehaviourNeedsNoControllerAndKnowsNoEnding) {
     const auto loner =
         LoadObject(fmt::format(R"({{"components": [{{"type": "Loner", {}}}]}})", Wiring))
@@ -130,6 +155,20 @@ TEST_F(PhasesTest, GreetPointsTheCameraAndFillsTheGraphWhichRunsFromStartToFinal
     EXPECT_TRUE(owner->IsRunning());
     Reach("Finalize");
     EXPECT_FALSE(owner->IsRunning());
+}
+
+TEST_F(PhasesTest, TheCameraSetterLooksUpBothItsPointsBeforeItSaysThatEitherIsMissing) {
+    AddContent("keys/test.json", R"({"type": "GameObjectCVK", "each": ["Hero", "Stray"]})");
+    LoadController();
+    LoadObjects(R"([{"name": "Eye", "components": [{"type": "VistrelVirtualCamera"},
+        {"type": "GlobalCameraPointSetter", "_virtualCamera": "#self", "_globalBBKey": "@keys/GameMode",
+         "_pointCVK": "@keys/Hero", "_lookAtCVK": "@keys/Stray"}]}])");
+    Step();
+    Reach("Greet");
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("Key = Hero not contained"), HasSubstr("Key = Stray not contained"),
+                    HasSubstr("Hero holds no object"), HasSubstr("Stray holds no object")));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(SyncTest, ThePoolsReachAnActorThroughInjectionPushingAndImport) {
     EXPECT_FALSE(Content<IVariableBlackboardCVK>("@keys/Unbound")->Get(services)->Value());
 }
 
-TEST_F(SyncTest, ImportingSharesOnlyMarkedVariablesAndKeepsThoseThatNoGlobalHas) {
+TEST_F(SyncTest, ImportingSharesOnlyMarkedVariablesAndAnErrorOnOneKeyLeavesTheOthersShared) {
     const auto local = LoadObject(R"({"components": [
         {"type": "VariableBlackboard", "_dictionary": {"@keys/Missing": {"value": 7, "import": true},
             "@keys/Homeless": {"import": true}, "@keys/Score": {"import": true}, "@keys/Lives": 9}},

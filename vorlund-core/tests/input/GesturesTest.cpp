@@ -113,6 +113,27 @@ TEST_F(GesturesTest, AButtonSwitchedOffWhileHeldFiresNoLongPress) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(GesturesTest, APlaceIsTouchedWhilePressedAndNoLongerOnceSwitchedOff) {
+    LoadObject(R"({"components": [{"type": "Canvas"}], "children": [{"name": "Pad",
+        "components": [{"type": "Image"}, {"type": "TouchablePlace"},
+            {"type": "RectTransform", "anchor": "TopEdge", "size": [0, 2000]}]}]})");
+    const auto place = Find<TouchablePlace>("Pad");
+    Step();
+    Pointer::Hold({270, 480});
+    Step();
+    EXPECT_TRUE(place->IsBeingTouched());
+    Pointer::Release();
+    Step();
+    EXPECT_FALSE(place->IsBeingTouched());
+    Pointer::Hold({270, 480});
+    Step();
+    place->SetEnabled(false);
+    Pointer::Release();
+    Step();
+    place->SetEnabled(true);
+    EXPECT_FALSE(place->IsBeingTouched());
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

@@ -50,6 +50,21 @@ TEST_F(CameraHeightBoundTest, TheWallsFollowTheTargetAndTheHeadingButNotThePitch
     ExpectRoom(40);
 }
 
+TEST_F(CameraHeightBoundTest, TheWallsTakeTheirLayerByNameAndAnUnknownNameGivesLayerZero) {
+    for (const auto& [name, layer] : {std::pair{"Bounds", 2}, std::pair{"Unknown", 0}}) {
+        RestartWorld();
+        AddContent("settings/layers.json", R"({"type": "LayerNames", "name": "Layers",
+            "_names": ["Ghost", "Bounds"]})");
+        LoadObjects(
+            fmt::format(R"([{{"name": "Eye", "position": [0, 50, -86.6], "rotation": [30, 0, 0],
+            "components": [{{"type": "Camera"}}, {{"type": "CameraHeightBoundHandler", "_camera": "#self",
+            "_layer": "{}"}}]}}])",
+                        name));
+        for (const char* wall : {"RightCollider", "LeftCollider", "TopCollider", "BottomCollider"})
+            EXPECT_EQ(Find(wall)->Layer(), layer) << name << " " << wall;
+    }
+}
+
 TEST_F(CameraHeightBoundTest, AViewThatNeverMeetsThePlaneIsReportedAndTheWallsStayFinite) {
     LoadObjects(R"([{"name": "Eye", "position": [0, 50, 0], "components": [
         {"type": "Camera", "orthographicSize": 8},

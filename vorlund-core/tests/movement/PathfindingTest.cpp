@@ -104,7 +104,10 @@ TEST_F(PathfindingTest, ArrivesOnceAndKeepsItsPathWhenASearchFails) {
     EXPECT_TRUE(calculator->ReachedDestination());
 
     Aim({100, 0, 0});
-    EXPECT_TRUE(calculator->HasPath() && calculator->ReachedEndOfPath());
+    std::vector<Vector3> rest;
+    bool stale = true;
+    calculator->GetRemainingPath(rest, stale);
+    EXPECT_TRUE(!stale && calculator->ReachedEndOfPath());
     EXPECT_FALSE(calculator->PathPending() || calculator->ReachedDestination());
 
     calculator->SetDestination({INFINITY, 0, 0});

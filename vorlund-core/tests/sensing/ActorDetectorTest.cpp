@@ -85,6 +85,16 @@ TEST_F(ActorDetectorTest, FiltersDecideWhoEntersButKeepNobodyIn) {
     EXPECT_EQ(MoveTo(a, 10), "exit A");
 }
 
+TEST_F(ActorDetectorTest, PassesOverAnObjectThatTheListNoLongerHoldsWhenItsEnterArrives) {
+    const auto detector = LoadDetector();
+    const auto list = Find<TriggerDetectorList>("Zone");
+    detector->SetEnabled(false);
+    list->onUniqueEnter.Add([&](const Ref<GameObject>& object) { object->SetActive(false); });
+    detector->SetEnabled(true);
+    EXPECT_EQ(MoveTo(Load("A", "Foe"), 0), "");
+    EXPECT_TRUE(detector->DetectedActors().empty() && list->DetectedObjects().empty());
+}
+
 TEST_F(ActorDetectorTest, CatchesUpWhenEnabledAndForgetsInSilence) {
     const auto detector = LoadDetector();
     MoveTo(Load("A", "Foe"), 0);
@@ -92,7 +102,7 @@ TEST_F(ActorDetectorTest, CatchesUpWhenEnabledAndForgetsInSilence) {
     EXPECT_EQ(MoveTo(Load("B", "Foe"), 0), "");
     detector->SetEnabled(true);
     EXPECT_EQ(Settle(), "enter A, enter B");
-    Destroy(Find<TriggerDetectorList>("Zone"));
+    Find<TriggerDetectorList>("Zone")->StopIfNot();
     EXPECT_EQ(Settle(), "");
     EXPECT_TRUE(detector->DetectedActors().empty());
 }
@@ -111,12 +121,29 @@ TEST_F(ActorDetectorTest, TheDetectorStateHoldsActorsOnlyWhileEntered) {
     EXPECT_EQ(Settle(), "focus B, exit A");
     Destroy(Find("A"));
     Destroy(Find("B"));
-    EXPECT_EQ(Settle(), "focus cleared, exit B, last");
+    EXPECT_EQ(Settle(), "focus cleared, last, exit B");
 
     MoveTo(Load("C", "Foe"), 0);
     state->CheckoutExit();
     EXPECT_EQ(Settle(), "");
     EXPECT_FALSE(state->HasFocusedActor() || Find<Collider>("Zone")->Enabled());
+}
+
+TEST_F(ActorDetectorTest, TheDetectorStateLetsGoOfAnActorSwitchedOffAsOfOneDestroyed) {
+    LoadZone(R"({"type": "ActorDetectorState", "_allowedTagList": ["Visitor"]})");
+    const auto state = Enter<ActorDetectorState>();
+    Hear(state->onLastExit, "last");
+    Hear(state->onUniqueExit(), "exit");
+    Hear(state->onFocusedActorChanged, "focus");
+    const Listener<GameObject&> ways[] = {[](GameObject& foe) { foe.SetActive(false); },
+                                          [&](GameObject& foe) { Destroy(&foe); }};
+    for (const auto& vanish : ways) {
+        const auto foe = Load("A", "Foe");
+        MoveTo(foe, 0);
+        vanish(*foe);
+        EXPECT_EQ(Settle(), "focus cleared, last, exit A");
+        EXPECT_TRUE(state->DetectedActors().empty());
+    }
 }
 
 TEST_F(ActorDetectorTest, TheDetectorStateRaisesNoExitForADestructionOfAnActorNoLongerHeld) {

@@ -53,8 +53,6 @@ TEST_F(DetectorListTest, HoweverAnActorVanishesItLeavesOnce) {
         {[&] { Destroy(Find("A")); }, whole},
         {[&] { Find("A")->SetActive(false); }, whole},
         {[&] { Find<ColliderHandler>("A/Front")->DisableColliders(); }, piecemeal},
-        {[&] { Find("A/Front")->SetActive(false), Destroy(Find<Collider>("A/Back")); }, piecemeal},
-        {[&] { Find("Zone")->SetActive(false); }, piecemeal},
     };
     for (const auto& [vanish, expected] : ways) {
         const auto visitor = Admit("A");
@@ -85,14 +83,29 @@ TEST_F(DetectorListTest, ALeavingObjectIsTestedAgainAndStaysHeldWhenItFails) {
 }
 
 TEST_F(DetectorListTest, ACollidersExitIsReportedThoughItWasNeverFiledAndIsSwitchedOff) {
-    // Only the front collider, which has the handler of both, is inside when they go off.
-    list->onColliderEnterAccepted.Add(
-        [&] { Find<ColliderHandler>("A/Front")->DisableColliders(); });
+    // Only the front collider, which has the handler of both, is inside when they go off: as it
+    // enters, or in a later frame.
+    bool onEnter = true;
+    list->onColliderEnterAccepted.Add([&](const Ref<GameObject>& object, const Ref<Collider>&) {
+        if (onEnter) Find<ColliderHandler>(object->Name() + "/Front")->DisableColliders();
+    });
     EXPECT_EQ(MoveTo(Load("A", "Visitor"), -2.5f),
               "focus A, enter A, first, in A Front, "
-              "focus cleared, exit A, last, out A Front, exit A, last, out A Back, "
-              "exit A, last, out A Front");
+              "focus cleared, exit A, last, out A Front, exit A, last, out A Back");
+    onEnter = false;
+    EXPECT_EQ(MoveTo(Load("B", "Visitor"), -2.5f), "focus B, enter B, first, in B Front");
+    Find<ColliderHandler>("B/Front")->DisableColliders();
+    EXPECT_EQ(Settle(), "focus cleared, exit B, last, out B Front, exit B, last, out B Back");
     EXPECT_TRUE(list->DetectedObjects().empty() && list->DetectionDictionary().empty());
+}
+
+TEST_F(DetectorListTest, ATriggerSwitchedOffAndOnAroundWhatItHoldsLetsGoOfItWhenItLeaves) {
+    const auto visitor = Admit("A");
+    Find("Zone")->SetActive(false);
+    EXPECT_EQ(Settle(), "");
+    Find("Zone")->SetActive(true);
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(MoveTo(visitor, 10), "out A Front, focus cleared, exit A, last, out A Back");
 }
 
 TEST_F(DetectorListTest, TheFocusPassesToTheOldest) {
@@ -129,10 +142,10 @@ TEST_F(DetectorListTest, TestsTagAndFiltersBeforeItAsksForEvents) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("gameobject events")));
 }
 
-TEST_F(DetectorListTest, TheDetectorCanBeDestroyedFirst) {
+TEST_F(DetectorListTest, AListThatIsDestroyedRaisesNothingAndHearsNothingMore) {
     const auto visitor = Admit("A");
     Destroy(Find("Zone"));
-    EXPECT_EQ(Settle(), "out A Front, focus cleared, exit A, last, out A Back, stop");
+    EXPECT_EQ(Settle(), "");
     Find<ColliderHandler>("A/Front")->DisableColliders();
     Destroy(visitor);
     EXPECT_EQ(Settle(), "");
