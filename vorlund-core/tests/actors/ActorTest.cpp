@@ -27,6 +27,16 @@ struct EagerActor : MonoActor {
     int runs = 0;
 };
 
+/// Lets a test listen to its machine's switches, as a subclass may.
+struct OverheardActor : FSMActor {
+    void Overhear(const std::string& who) {
+        _rootStateMachine.onStateTransition.Add(
+            this, [who](const StateRef&, const StateRef& to, const Ref<IActorStateTransition>&) {
+                Log::Info(who + " " + to->Name());
+            });
+    }
+};
+
 class ActorTest : public StateTest {
 protected:
     Ref<Actor> Load(const std::string& components) {
@@ -62,6 +72,44 @@ TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsState
     State("D")->instant = true;
     DestroyImmediate(actor->GetGameObject());
     EXPECT_EQ(Trace(), "-C +D -D stopped +A -A finished destroyed");
+}
+
+TEST_F(ActorTest,
+       AMachineActorReportsAnArrivalAfterWhoListenedBeforeThePhaseAndBeforeWhoCameLater) {
+    types.Add<OverheardActor>();
+    const Ref<OverheardActor> actor =
+        Load(R"({"type": "OverheardActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})")
+            .As<OverheardActor>();
+    actor->InitializeIfNot();
+    actor->Overhear("early");
+    actor->Begin();
+    actor->Begin();
+    actor->Overhear("late");
+    State("B")->Finish();
+    Step();
+    EXPECT_EQ(Trace(), "+A -A early B +B -B early B +B -B early C begun late C +C");
+    actor->Stop();
+    State("D")->Finish();
+    Step();
+    EXPECT_EQ(Trace(), "-C early D late D +D -D early A late A stopped +A");
+}
+
+TEST_F(ActorTest, AMachineActorBegunAgainAsItReportsItsBeginningReportsTheSecondBeginningToo) {
+    const Ref<Actor> actor =
+        Load(R"({"type": "FSMActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
+    int begun = 0;
+    actor->onActorBegin().Add(actor, [&] {
+        if (++begun == 1) actor->Begin();
+    });
+    actor->InitializeIfNot();
+    actor->Begin();
+    State("B")->instant = true;
+    State("B")->Finish();
+    Step();
+    EXPECT_EQ(begun, 2);
+    EXPECT_THAT(Trace(), testing::EndsWith("-B begun +C -C +B -B begun +C"));
 }
 
 TEST_F(ActorTest, AMachineActorWithoutAnInitializeStateStaysInitializedAndSaysItsMachineIsDown) {
