@@ -396,6 +396,35 @@ TEST_F(ActorTest, WhoHearsOfANewMemberHearsOfItsEndWhileItIsStillInTheGroup) {
     EXPECT_EQ(group->Count(), 0);
 }
 
+TEST_F(ActorTest, AGroupTellsOfARemovalBeforeItStopsFollowingTheActor) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "Leaver", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    const Ref<Actor> leaver = Find<Actor>("Leaver");
+    group->AddActor(leaver);
+    group->onActorRemoved.Add(
+        group, [](const Ref<IActor>& removed) { DestroyImmediate(removed->GetGameObject()); });
+    group->RemoveActor(leaver);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Actor doesn't exists!"));
+    EXPECT_EQ(group->Count(), 0);
+}
+
+TEST_F(ActorTest, AWalkOverAGroupsActorsReachesEachOneEvenAsTheyLeaveOnTheWay) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
+        {"name": "C", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    for (const char* name : {"A", "B", "C"}) group->AddActor(Find<Actor>(name));
+    std::string walked;
+    for (const Ref<IActor>& actor : group->Actors()) {
+        walked += actor->GetGameObject()->Name();
+        group->RemoveActor(actor);
+    }
+    EXPECT_EQ(walked, "ABC");
+    EXPECT_EQ(group->Count(), 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ActorTest, APointerThatUsesItsSafeDataNamesThatActorOrTheOwnerOfThatPart) {
     LoadObjects(
         R"([{"name": "A", "components": [{"type": "MonoActor"}]},
