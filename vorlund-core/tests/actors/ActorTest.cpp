@@ -234,6 +234,25 @@ TEST_F(ActorTest, ASimplexActorThatIsInterruptedHearsEachPhaseFinishOnce) {
     EXPECT_EQ(Trace(), "+A +B -A -B +D -D +B -B +C -C +D -D");
 }
 
+TEST_F(ActorTest, ASimplexActorThatNamesNeitherPoolKeyRunsWithoutThemAndOneThatNamesThemNeedsBoth) {
+    AddContent("keys/test.json", R"([{"type": "IScriptableObjectPoolCVK", "name": "Assets"},
+        {"type": "IGameObjectPoolKeeperCVK", "name": "Objects"}])");
+    const Ref<Actor> bare = Load(R"({"type": "SimplexActor", "_initializeState": "#A",
+        "_beginningState": "#B", "_runningState": "#C", "_stoppingState": "#D"})");
+    bare->InitializeIfNot();
+    bare->Begin();
+    State("B")->Finish();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Trace(), "+A +B -B +C");
+
+    const Ref<Actor> keyed = Load(R"({"type": "SimplexActor", "_actorBlackboard": "#own",
+        "_scriptableObjectPoolCVK": "@keys/Assets", "_poolKeeperCVK": "@keys/Objects",
+        "_initializeState": "Empty"}, {"type": "VariableBlackboard", "id": "own"})");
+    keyed->InitializeIfNot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Assets not contained"),
+                                          HasSubstr("Key = Objects not contained")));
+}
+
 TEST_F(ActorTest, AnActorAskedToInitializeWhileItInitializesDoesSoOnce) {
     types.Add<EagerActor>();
     const Ref<Actor> actor = Load(R"({"type": "EagerActor"})");
