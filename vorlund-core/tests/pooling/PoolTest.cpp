@@ -31,6 +31,23 @@ struct Latecomer : Component, IGameObjectPoolRetrieveListener, IGameObjectPoolRe
     void OnReturnedToGameObjectPool() override { Log::Info("late returned"); }
 };
 
+/// A pool of another kind, which only registers what it is given.
+struct ForeignPool : Tracked, IGameObjectPool {
+    float AverageInactiveCountPerRetrieve() const override { return 0; }
+    Ref<Transform> PoolObjectParent() const override { return {}; }
+    Ref<GameObject> ClonedGameObject() const override { return {}; }
+    void Initialize(const Ref<Transform>&, const Ref<GameObject>&, const GameObjects&,
+                    int) override {}
+    void RegisterInstantiatedObjects(const GameObjects&) override {}
+    void DeleteInactive(int) override {}
+    void DeleteAllInactive() override {}
+    Ref<GameObject> Retrieve() override { return {}; }
+    void Return(const Ref<GameObject>&) override {}
+    void ReturnForDestroy(const Ref<GameObject>&) override {}
+    void EvaluateUsage() override {}
+    void Remove() override {}
+};
+
 /// Says when a copy of it is made and when one is about to be destroyed.
 class CountedAsset : public TracedAsset {
 public:
@@ -117,6 +134,57 @@ TEST_F(PoolTest, APoolTakesInObjectsThatItDidNotMakeIdleOrInUseAsEachStarts) {
     keeper->TryRemovePool(ball);
     Step();
     EXPECT_FALSE(idle || busy);
+}
+
+TEST_F(PoolTest, AnObjectRegisteredByAPoolOfAnotherKindCountsAsRegistered) {
+    LoadObjects(
+        R"([{"name": "Loose", "components": [{"type": "Witness"}, {"type": "GameObjectPoolMemberBehaviour"}]}])");
+    const Ref<GameObject> loose = FindGameObject("Loose");
+    const auto& membership = loose->GetComponent<IGameObjectPoolMember>()->PoolMembership();
+    ForeignPool foreign;
+    membership->CheckoutRegister(&foreign);
+    EXPECT_TRUE(membership->IsRegistered());
+    Return(loose);
+    Step();
+    EXPECT_TRUE(loose);
+
+    membership->CheckoutUnregister();
+    EXPECT_FALSE(membership->IsRegistered());
+    Return(loose);
+    Step();
+    EXPECT_FALSE(loose);
+}
+
+TEST_F(PoolTest, APoolInitializedAgainStartsFromEmptyListsAndForgetsTheCopiesItHad) {
+    keeper->TryAddPool(keeper->GetTransform(), ball, {}, 2);
+    const Ref<GameObject> old = keeper->Retrieve(ball);
+    const Shared<GameObjectPool> pool = PoolOf(*keeper, ball);
+    pool->Initialize(keeper->GetTransform(), ball, {}, 1);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(pool->InactiveCount(), 1);
+
+    const Ref<GameObject> fresh = keeper->Retrieve(ball);
+    EXPECT_NE(fresh, old);
+    Return(old);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wasn't considered as active by this pool")));
+    EXPECT_EQ(pool->ActiveCount(), 1);
+    EXPECT_EQ(pool->InactiveCount(), 0);
+    EXPECT_EQ(keeper->GetTransform()->ChildCount(), 3);
+}
+
+TEST_F(PoolTest, ACopyTakenOutAgainAsItIsReturnedStaysWhereItsNewHolderPutIt) {
+    const Ref<GameObject> holder = CreateGameObject("Holder");
+    const Ref<GameObject> copy = keeper->Retrieve(ball);
+    bool retaken = false;
+    copy->GetComponent<IGameObjectPoolMember>()->PoolMembership()->onReturnPool().Add(
+        holder, [&](const Ref<GameObject>&) {
+            if (std::exchange(retaken, true)) return;
+            keeper->Retrieve(ball)->GetTransform()->SetParent(holder->GetTransform());
+        });
+    Return(copy);
+    EXPECT_TRUE(retaken);
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform()->Parent(), holder->GetTransform());
 }
 
 TEST_F(PoolTest, AnObjectIsTakenInByOnePoolOnceAndMovesWhenAnotherTakesItIn) {
