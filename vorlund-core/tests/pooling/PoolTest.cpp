@@ -58,15 +58,30 @@ private:
     void OnCheckoutDestroy() override { Log::Info("dropped"); }
 };
 
+/// Says, in its initialization hooks, what it already counts as.
+class SelfAwareAsset : public TracedAsset {
+public:
+    static void Describe(TypeBuilder<SelfAwareAsset> type) { type.Base<TracedAsset>(); }
+
+private:
+    void OnInitializeAsOriginal() override { Tell("original"); }
+    void OnInitializeAsClone() override { Tell("copy"); }
+    void Tell(const std::string& what) {
+        Log::Info(what + (IsOriginal() ? " original" : "") + (IsClone() ? " clone" : "") +
+                  (IsInitialized() ? " initialized" : " not yet initialized"));
+    }
+};
+
 class PoolTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Witness, Latecomer, CountedAsset>();
+        types.Add<Witness, Latecomer, CountedAsset, SelfAwareAsset>();
         AddContent("templates/test.json", R"([{"name": "Ball", "components": [{"type": "Witness"},
             {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]},
             {"name": "Cube", "extends": "@templates/Ball"}])");
         AddContent("states/test.json", R"([{"type": "TracedAsset", "name": "P"},
-            {"type": "CountedAsset", "name": "Q"}, {"type": "CountedAsset", "name": "Unseen"}])");
+            {"type": "CountedAsset", "name": "Q"}, {"type": "CountedAsset", "name": "Unseen"},
+            {"type": "SelfAwareAsset", "name": "Aware"}])");
         AddContent("keys/test.json", R"([{"type": "ListGameObjectCVK", "name": "All"},
             {"type": "BlackboardKey", "name": "Level"}, {"type": "ActionKey", "each": ["Setup", "Other"]}])");
         ball = Content<GameObject>("@templates/Ball");
@@ -349,6 +364,17 @@ TEST_F(PoolTest, AnAssetRegisteredWithACountHasThatManyCopiesUntilItIsUnregister
 
     EXPECT_FALSE(pool->Unregister(Content<CountedAsset>("@states/Unseen")));
     EXPECT_THAT(TakeErrors(), ElementsAre("Not Initialized"));
+}
+
+TEST_F(PoolTest, AnAssetCountsAsInitializedOnlyOnceItsInitializationHookIsOver) {
+    const auto pool = LoadObject(R"({"components": [{"type": "SceneContext"},
+        {"type": "GeneralScriptableObjectPool"}]})")
+                          ->GetComponent<IScriptableObjectPool>();
+    const auto asset = Content<SelfAwareAsset>("@states/Aware");
+    const auto copy = pool->Retrieve(asset);
+    EXPECT_EQ(Trace(), "original original not yet initialized copy clone not yet initialized");
+    EXPECT_TRUE(asset->IsInitialized() && asset->IsOriginal());
+    EXPECT_TRUE(copy->IsInitialized() && copy->IsClone() && !copy->IsOriginal());
 }
 
 TEST_F(PoolTest, APoolThatNoContextInstalledSaysOnceThatItsCopiesGoUninjected) {
