@@ -71,9 +71,7 @@ void FSMActor::FinishAction() {
     // when the next initialization passes through the inactive state.
     StopWatchingActive();
     StopWatchingInactive();
-    // A machine that initialization could not start is not finished, where one might expect it to
-    // be all the same: it would only refuse, and that was said when it failed to start.
-    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
+    _rootStateMachine.Finish();
 }
 
 void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>&) {

@@ -124,16 +124,18 @@ TEST_F(ActorTest, AMachineActorWithoutAnInitializeStateStaysInitializedAndSaysIt
               "State machine has not started! Ignoring commandHero State machine has not started! "
               "Ignoring commandHero");
     EXPECT_FALSE(actor->IsRunning());
+    DestroyImmediate(actor->GetGameObject());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("State machine is already NOT running")));
 }
 
-TEST_F(ActorTest, AMachineActorWhoseMachineNeverStartedFinishesWithoutAFurtherError) {
+TEST_F(ActorTest, AMachineActorWhoseMachineNeverStartedFinishesAndTheMachineRefusesToFinish) {
     const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_inactiveState": "#A",
         "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
     actor->InitializeIfNot();
     TakeErrors();
     Trace();
     actor->Finish();
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("State machine is already NOT running")));
     EXPECT_THAT(Trace(), testing::EndsWith("finished"));
     EXPECT_FALSE(actor->IsInitialized());
 }
@@ -412,6 +414,19 @@ TEST_F(ActorTest, WhoHearsOfANewMemberHearsOfItsEndWhileItIsStillInTheGroup) {
     group->AddActor(Find<Actor>("Newcomer"));
     DestroyImmediate(Find("Newcomer"));
     EXPECT_EQ(Trace(), "member removed");
+    EXPECT_EQ(group->Count(), 0);
+}
+
+TEST_F(ActorTest, AnActorWhoseFinishingFailsAsItIsDestroyedStillLeavesItsGroup) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "Faulty", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    const Ref<Actor> faulty = Find<Actor>("Faulty");
+    faulty->InitializeIfNot();
+    faulty->onFinished.Add(faulty, [] { throw std::runtime_error("broken finish"); });
+    group->AddActor(faulty);
+    DestroyImmediate(faulty->GetGameObject());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken finish")));
     EXPECT_EQ(group->Count(), 0);
 }
 
