@@ -27,6 +27,9 @@ bool ActorGroup::ContainsActor(const Ref<IActor>& actor) {
 
 void ActorGroup::EnsureInitialized() {
     if (std::exchange(_isInitialized, true)) return;
+    // An actor listed twice joins once, and an empty entry not at all, where one might expect each
+    // entry to join: the list would hold an actor twice that the set holds once, and keep it after
+    // its removal.
     for (const Ref<Actor>& actor : _actorList) {
         if (actor && _actors.Add(actor))
             actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);

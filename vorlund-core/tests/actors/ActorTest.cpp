@@ -430,6 +430,17 @@ TEST_F(ActorTest, AnActorWhoseFinishingFailsAsItIsDestroyedStillLeavesItsGroup) 
     EXPECT_EQ(group->Count(), 0);
 }
 
+TEST_F(ActorTest, AGroupTakesInAnActorListedTwiceOnceAndPassesOverAnEmptyEntry) {
+    LoadObjects(
+        R"([{"name": "Group", "components": [{"type": "ActorGroup", "_actorList": ["#Twice", null, "#Twice"]}]},
+        {"name": "Twice", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    EXPECT_EQ(group->Actors().size(), 1);
+    DestroyImmediate(Find("Twice"));
+    EXPECT_TRUE(group->Actors().empty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ActorTest, AGroupTellsOfARemovalBeforeItStopsFollowingTheActor) {
     LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
         {"name": "Leaver", "components": [{"type": "MonoActor"}]}])");
@@ -496,6 +507,20 @@ TEST_F(ActorTest, AUsageActorBeginsWhereItsSourceStandsWithTheSourcesBlackboard)
     EXPECT_THAT(helper->MovementTransform()->Forward(), IsNear({1, 0, 0}));
     EXPECT_EQ(helper->GetVariableBlackboard()->Get<Ref<IVariableBlackboard>>("Source")->Value(),
               hero->GetVariableBlackboard());
+}
+
+TEST_F(ActorTest, AUsageActorOrPlacedCopyThatTheKeeperCannotGiveIsNone) {
+    AddContent("keys/test.json", R"({"type": "IVariableBlackboardCVK", "name": "Source"})");
+    AddContent("templates/test.json", R"({"name": "Helper", "components": [
+        {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]})");
+    const Ref<Actor> hero = Load(R"({"type": "MonoActor"})");
+    const auto bare = CreateGameObject("Bare")->AddComponent<PointerModelGameObjectPool>();
+    const auto helper = Content<GameObject>("@templates/Helper");
+    EXPECT_FALSE(VActorActions::CreateUsageActor(hero, helper, bare,
+                                                 Content<IVariableBlackboardCVK>("@keys/Source")));
+    EXPECT_FALSE(VPoolHelpers::CreateObject(bare, helper, hero->GetTransform()));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Pool doesn't exist for,Helper"),
+                                          HasSubstr("Pool doesn't exist for,Helper")));
 }
 
 TEST_F(ActorTest, APartActivatorRunsItsPartsForAsLongAsItIsEntered) {
