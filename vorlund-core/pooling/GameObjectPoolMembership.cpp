@@ -41,9 +41,13 @@ void GameObjectPoolMembership::CheckoutRegister(const Ref<IGameObjectPool>& pool
     _isRegistered = true;
     Operate(&GOPMembershipOperator::OnRegister);
     _onRegister.Raise(_memberGameObject);
-    _isActive = _startsActive;
-    Operate(_startsActive ? &GOPMembershipOperator::OnStartActive
-                          : &GOPMembershipOperator::OnStartInactive);
+    if (_startsActive) {
+        _isActive = true;
+        Operate(&GOPMembershipOperator::OnStartActive);
+    } else {
+        Operate(&GOPMembershipOperator::OnStartInactive);
+        _isActive = false;
+    }
 }
 
 void GameObjectPoolMembership::CheckoutUnregister() {

@@ -31,6 +31,14 @@ struct Latecomer : Component, IGameObjectPoolRetrieveListener, IGameObjectPoolRe
     void OnReturnedToGameObjectPool() override { Log::Info("late returned"); }
 };
 
+/// Says, as its object is switched off, whether the object still counts as in use.
+struct Standing : Component {
+    void WhenDisabled() override {
+        const auto member = GetComponent<IGameObjectPoolMember>();
+        Log::Info(member->PoolMembership()->IsActive() ? "off in use" : "off idle");
+    }
+};
+
 /// A pool of another kind, which only registers what it is given.
 struct ForeignPool : Tracked, IGameObjectPool {
     float AverageInactiveCountPerRetrieve() const override { return 0; }
@@ -75,7 +83,7 @@ private:
 class PoolTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Witness, Latecomer, CountedAsset, SelfAwareAsset>();
+        types.Add<Witness, Latecomer, Standing, CountedAsset, SelfAwareAsset>();
         AddContent("templates/test.json", R"([{"name": "Ball", "components": [{"type": "Witness"},
             {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]},
             {"name": "Cube", "extends": "@templates/Ball"}])");
@@ -168,6 +176,19 @@ TEST_F(PoolTest, AnObjectRegisteredByAPoolOfAnotherKindCountsAsRegistered) {
     Return(loose);
     Step();
     EXPECT_FALSE(loose);
+}
+
+TEST_F(PoolTest, ACopyInUseTakenInIdleByAnotherPoolIsSwitchedOffBeforeItLeavesItsUse) {
+    LoadObjects(
+        R"([{"name": "Used", "components": [{"type": "Standing"}, {"type": "GameObjectPoolMemberBehaviour"}]}])");
+    const Ref<GameObject> used = FindGameObject("Used"),
+                          cube = Content<GameObject>("@templates/Cube");
+    keeper->TryAddPool(keeper->GetTransform(), ball, {used}, 0);
+    EXPECT_EQ(keeper->Retrieve(ball), used);
+    Trace();
+    keeper->TryAddPool(keeper->GetTransform(), cube, {used}, 0);
+    EXPECT_EQ(Trace(), "off in use");
+    EXPECT_FALSE(used->GetComponent<IGameObjectPoolMember>()->PoolMembership()->IsActive());
 }
 
 TEST_F(PoolTest, APoolInitializedAgainStartsFromEmptyListsAndForgetsTheCopiesItHad) {
