@@ -428,6 +428,19 @@ TEST_F(PoolTest, APusherListsItsObjectOnceFromItsStartToItsDestruction) {
     EXPECT_THAT(*list, IsEmpty());
 }
 
+TEST_F(PoolTest, APusherWhoseListVariableHasNoListYetGivesItOne) {
+    LoadObjects(
+        R"([{"name": "Level", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level",
+                                               "_dictionary": {"@keys/All": null}}]},
+        {"name": "Lamp", "components": [{"type": "GameObjectPusher", "_blackboardKey": "@keys/Level", "_gameObject": "#self",
+                                         "_gameObjectListCVK": "@keys/All"}]}])");
+    Step();
+    const auto list =
+        GlobalBlackboardKeeper::Get("Level")->Get<SharedList<Ref<GameObject>>>("All")->Value();
+    ASSERT_TRUE(list);
+    EXPECT_THAT(*list, ElementsAre(Find("Lamp")));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core
