@@ -99,6 +99,8 @@ void Actor::RemoveActorPart(const Ref<IActorPart>& part) {
 
 void Actor::WhenDestroyed() {
     _isBeingDestroyed = true;
+    // One might expect a failure while finishing to end the destruction there. The groups and
+    // others who hold the actor would then never hear that it has gone, so it is logged instead.
     Guarded(this, [&] { Finish(); });
     _onActorDestroyed.Raise(this);
 }

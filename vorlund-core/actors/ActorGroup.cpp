@@ -12,6 +12,9 @@ void ActorGroup::Describe(TypeBuilder<ActorGroup> type) {
         .Method("Count", &ActorGroup::Count);
 }
 
+// A copy, where one might expect the group's own list: those who walk the members begin or stop
+// each one, and a member that goes back to its pool as it stops leaves the group during the walk,
+// which would pull the list from under the walker.
 std::vector<Ref<IActor>> ActorGroup::Actors() {
     EnsureInitialized();
     return _actors.Items();
@@ -24,6 +27,9 @@ bool ActorGroup::ContainsActor(const Ref<IActor>& actor) {
 
 void ActorGroup::EnsureInitialized() {
     if (std::exchange(_isInitialized, true)) return;
+    // An actor listed twice joins once, and an empty entry not at all, where one might expect each
+    // entry to join: the list would hold an actor twice that the set holds once, and keep it after
+    // its removal.
     for (const Ref<Actor>& actor : _actorList) {
         if (actor && _actors.Add(actor))
             actor->onActorDestroyed().Add(this, &ActorGroup::OnActorGone);
@@ -44,14 +50,15 @@ void ActorGroup::AddActor(const Ref<IActor>& actor) {
 
 void ActorGroup::RemoveActor(const Ref<IActor>& actor) {
     if (!ContainsActor(actor)) return Log::Error("Actor doesn't exists!", this);
-    if (actor) actor->onActorDestroyed().Remove(this, &ActorGroup::OnActorGone);
-    if (actor && actor->PoolMember()) {
-        actor->PoolMember()->PoolMembership()->onReturnPool().Remove(this,
-                                                                     &ActorGroup::OnReturnedToPool);
-    }
     _actors.Remove(actor);
     onActorRemoved.Raise(actor);
     onActorCountChanged.Raise();
+    if (!actor) return;
+    if (_returnToPoolMeansRemoval && actor->PoolMember()) {
+        actor->PoolMember()->PoolMembership()->onReturnPool().Remove(this,
+                                                                     &ActorGroup::OnReturnedToPool);
+    }
+    actor->onActorDestroyed().Remove(this, &ActorGroup::OnActorGone);
 }
 
 std::vector<Ref<Actor>> ActorGroup::FindTagged(const Ref<Transform>& parent,
@@ -73,7 +80,7 @@ void ActorGroup::FillListByChildren(const Ref<Transform>& parent, const std::str
 }
 
 void ActorGroup::OnActorGone(const Ref<IActor>& actor) {
-    if (ContainsActor(actor)) RemoveActor(actor);
+    RemoveActor(actor);
 }
 
 void ActorGroup::OnReturnedToPool(const Ref<GameObject>& object) {

@@ -65,6 +65,8 @@ Ref<IActor> VActorActions::CreateUsageActor(
     const Ref<IGameObjectPoolKeeper>& pool,
     const Ref<IVariableBlackboardCVK>& keyToFromActorBBFromOther) {
     const Ref<GameObject> copy = pool->Retrieve(prefab);
+    // One might expect the copy to be placed in every case. A keeper with no pool for the template
+    // gives none, and has said so; there is nothing to place, so nothing is begun.
     if (!copy) return {};
     KTransformExtension::Teleport(copy->GetTransform(), fromActor->GetTransform());
     const Ref<IActor> actor = copy->GetComponent<IActor>();

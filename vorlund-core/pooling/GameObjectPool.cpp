@@ -22,6 +22,11 @@ void Tell(GameObject& object, std::vector<Ref<Listener>>& spare, void (Listener:
 void GameObjectPool::Initialize(const Ref<Transform>& parent, const Ref<GameObject>& prefab,
                                 const GameObjects& alreadyMade, int initialCount) {
     MembershipOf(prefab);
+    for (Membership::List* list : {&_activeObjectList, &_inactiveObjectList}) {
+        for (const Ref<Membership>& membership : std::exchange(*list, {})) {
+            if (membership) membership->_list = nullptr;
+        }
+    }
     _parent = parent;
     _prefab = prefab;
     RegisterInstantiatedObjects(alreadyMade);
@@ -31,11 +36,11 @@ void GameObjectPool::Initialize(const Ref<Transform>& parent, const Ref<GameObje
 
 // One might expect only the idle copies to be passed over here. A copy in use taken in again would
 // be listed twice, and one of another pool would be listed by both, each handing it out and
-// destroying it; so a copy of this pool is passed over, and one of another pool moves here.
+// destroying it; so a copy listed by this pool is passed over, and one of another pool moves here.
 void GameObjectPool::RegisterInstantiatedObjects(const GameObjects& objects) {
     for (const Ref<GameObject>& object : objects) {
         Membership& membership = MembershipOf(object);
-        if (membership._registeredPool == this) continue;
+        if (membership._registeredPool == this && membership._list) continue;
         if (membership._registeredPool) membership._registeredPool->Unlist(membership);
         membership._list = nullptr;
         MoveTo(membership.StartsActive() ? _activeObjectList : _inactiveObjectList, membership);
@@ -64,7 +69,9 @@ void GameObjectPool::Return(Membership& membership) {
     }
     MoveTo(_inactiveObjectList, membership);
     NotifyReturned(membership);
-    // A listener may have taken the copy out again already.
+    // One might expect the copy to be put back under the pool in every case. A listener that hears
+    // of the return may have taken it out again, and placed it, or destroyed it; the first would
+    // lose its place, the second would be reached through nothing, so neither is moved.
     if (object && !membership.IsActive()) object->GetTransform()->SetParent(_parent);
     Sample();
 }

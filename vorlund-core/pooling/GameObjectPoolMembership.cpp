@@ -19,27 +19,35 @@ GameObjectPoolMembership::GameObjectPoolMembership(
       _startsActive(startsActive),
       _membershipOperators(std::move(operators)) {}
 
+// One might expect the pool to be told in every case. Only a pool that is kept can be, though: one
+// of another kind, or one that has gone, is not, so the copy stays in use.
 bool GameObjectPoolMembership::Return() {
     if (!_isActive || !_registeredPool) return false;
     _registeredPool->Return(*this);
     return true;
 }
 
+// As above, a pool that is not kept is not told; the copy still leaves its use.
 bool GameObjectPoolMembership::ReturnForDestroy() {
-    if (!_isActive || !_registeredPool) return false;
+    if (!_isActive) return false;
     _isActive = false;
-    _registeredPool->ReturnForDestroy(_memberGameObject);
+    if (_registeredPool) _registeredPool->ReturnForDestroy(_memberGameObject);
     Operate(&GOPMembershipOperator::OnReturn);
     return true;
 }
 
 void GameObjectPoolMembership::CheckoutRegister(const Ref<IGameObjectPool>& pool) {
     _registeredPool = pool.As<GameObjectPool>();
+    _isRegistered = true;
     Operate(&GOPMembershipOperator::OnRegister);
     _onRegister.Raise(_memberGameObject);
-    _isActive = _startsActive;
-    Operate(_startsActive ? &GOPMembershipOperator::OnStartActive
-                          : &GOPMembershipOperator::OnStartInactive);
+    if (_startsActive) {
+        _isActive = true;
+        Operate(&GOPMembershipOperator::OnStartActive);
+    } else {
+        Operate(&GOPMembershipOperator::OnStartInactive);
+        _isActive = false;
+    }
 }
 
 void GameObjectPoolMembership::CheckoutUnregister() {
@@ -52,7 +60,8 @@ void GameObjectPoolMembership::CheckoutUnregister() {
         return Log::Error(
             "Something is very very fishy, you are unregistering pool object that is in-use!",
             _memberGameObject);
-    std::exchange(_registeredPool, {})->Unlist(*this);
+    if (const Ref<GameObjectPool> pool = std::exchange(_registeredPool, {})) pool->Unlist(*this);
+    _isRegistered = false;
     Operate(&GOPMembershipOperator::OnUnregister);
 }
 

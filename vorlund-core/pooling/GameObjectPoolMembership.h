@@ -54,8 +54,8 @@ public:
     bool Return() override;
     bool ReturnForDestroy() override;
 
-    /// Not once its pool has gone.
-    bool IsRegistered() const override { return static_cast<bool>(_registeredPool); }
+    /// With whatever pool registered it, kept or not.
+    bool IsRegistered() const override { return _isRegistered; }
     bool IsActive() const override { return _isActive; }
     bool StartsActive() const override { return _startsActive; }
 
@@ -67,6 +67,7 @@ private:
 
     Ref<GameObject> _memberGameObject;
     bool _startsActive;
+    bool _isRegistered = false;
     bool _isActive = false;
     std::vector<Shared<GOPMembershipOperator>> _membershipOperators;
     Event<Ref<GameObject>> _onRegister, _onReturnPool;

@@ -115,6 +115,8 @@ Ref<GameObject> VPoolHelpers::CreateObject(const Ref<IGameObjectPoolKeeper>& kee
                                            std::optional<Quaternion> localRotation,
                                            std::optional<Vector3> localScale) {
     const Ref<GameObject> copy = keeper->Retrieve(prefab);
+    // One might expect the copy to be placed in every case. A keeper that gives none has said
+    // why, and there is nothing to place.
     if (!copy) return {};
     Transform& transform = *copy->GetTransform();
     transform.SetParent(parent);

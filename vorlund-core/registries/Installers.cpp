@@ -33,6 +33,8 @@ void PluggableInstaller::Describe(TypeBuilder<PluggableInstaller> type) {
     type.Base<MonoInstaller>().Field("_monoInstaller", &PluggableInstaller::_monoInstaller);
 }
 
+// One might expect every listed installer to be run as it comes. One that lists itself would run
+// itself without end, so it says so there and the others are run all the same.
 void PluggableInstaller::InstallBindings() {
     if (_installing) return Log::Error("The pluggable installer lists itself", this);
     const ScopedValue installing(_installing, true);
@@ -52,6 +54,8 @@ void SceneContextAutoInstall::WhenCreated() {
     const auto context = GetComponent<GameObjectContext>();
     if (!context || context->IsInitialized()) return;
     const Ref<SceneContext> sceneContext = SceneContext::Of(GetGameObject()->GetScene());
+    // One might expect the object's context to be installed into the scene's all the same. A scene
+    // without a context has nothing to install it into, so the object says so and stays as it is.
     if (!sceneContext) return Log::Error("The scene has no context to install into", this);
 
     if (!sceneContext->HasInstalled()) {

@@ -29,10 +29,9 @@ void RegistryInstaller::Initialize() {
                 "GameObjectEvents!",
                 this);
         }
-        _gameObjectEvents->onDestroy.Add(this, &RegistryInstaller::Leave);
+        _gameObjectEvents->onDestroy.Add(this, &RegistryInstaller::OnTrackedDestroyed);
     }
     Register();
-    _isRegistered = true;
 }
 
 void RegistryInstaller::CheckContent(ValueReader& reader) {
@@ -40,9 +39,18 @@ void RegistryInstaller::CheckContent(ValueReader& reader) {
         reader.Mistake("You must put a child gameObject only!");
 }
 
-void RegistryInstaller::Leave() {
-    if (_gameObjectEvents) _gameObjectEvents->onDestroy.Remove(this, &RegistryInstaller::Leave);
-    if (std::exchange(_isRegistered, false)) Unregister();
+void RegistryInstaller::OnTrackedDestroyed() {
+    Unregister();
+    _gameObjectEvents->onDestroy.Remove(this, &RegistryInstaller::OnTrackedDestroyed);
+}
+
+// The object is unregistered whether or not its registration went through, so the registry tells
+// of each installer that goes while its object lives.
+void RegistryInstaller::WhenDestroyed() {
+    if (!_gameObject) return;
+    Unregister();
+    if (!IsSelf() && _gameObjectEvents)
+        _gameObjectEvents->onDestroy.Remove(this, &RegistryInstaller::OnTrackedDestroyed);
 }
 
 void GameObjectRegistryInstaller::Describe(TypeBuilder<GameObjectRegistryInstaller> type) {

@@ -28,11 +28,10 @@ protected:
 
 private:
     void CheckContent(ValueReader& reader) override;
-    void WhenDestroyed() override { Leave(); }
-    void Leave();
+    void WhenDestroyed() override;
+    void OnTrackedDestroyed();
 
     Ref<GameObjectEvents> _gameObjectEvents;
-    bool _isRegistered = false;
 };
 
 class GameObjectRegistryInstaller : public RegistryInstaller {

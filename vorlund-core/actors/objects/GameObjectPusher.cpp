@@ -20,6 +20,8 @@ void GameObjectPusher::TryPush() {
     const Ref<IVariableBlackboard> blackboard = GlobalBlackboardKeeper::Get(_blackboardKey);
     if (!blackboard->HasKey(_gameObjectListCVK)) blackboard->CreateAdd(_gameObjectListCVK);
     const auto list = _gameObjectListCVK->Get(blackboard);
+    // One might expect only a variable made here to need a list. One declared without a value
+    // has none either, and the object would be added to nothing; so it is given one too.
     if (!list->Value()) list->SetValue(MakeShared<std::vector<Ref<GameObject>>>());
     list->Value()->push_back(_pushedObject);
     _isPushed = true;

@@ -42,14 +42,18 @@ void FSMActor::Stop() {
     SetStopping();
 }
 
+// Each watcher joins the machine's listeners when its phase is set, and leaves on the arrival, so
+// it hears a switch after those who listened before the phase began.
 void FSMActor::SetBeginning() {
-    _isTrackingForActiveAfterBeginning = true;
+    if (!std::exchange(_isTrackingForActiveAfterBeginning, true))
+        _rootStateMachine.onStateTransition.Add(this, &FSMActor::WatchActiveArrival);
     if (CanDebug()) Log::Info("Setting beginning state");
     _rootStateMachine.SetState(_beginningState.State());
 }
 
 void FSMActor::SetStopping() {
-    _isTrackingForInactiveAfterStopping = true;
+    if (!std::exchange(_isTrackingForInactiveAfterStopping, true))
+        _rootStateMachine.onStateTransition.Add(this, &FSMActor::WatchInactiveArrival);
     _rootStateMachine.SetState(_stoppingState.State());
 }
 
@@ -62,13 +66,12 @@ void FSMActor::InitializeAction() {
 }
 
 void FSMActor::FinishAction() {
-    // One might expect the arrival watchers to stay set until their states are reached. A phase
-    // cut short by finishing never completes, though, and a watcher left set would report it
+    // One might expect the arrival watchers to stay until their states are reached. A phase cut
+    // short by finishing never completes, though, and a watcher left listening would report it
     // when the next initialization passes through the inactive state.
-    _isTrackingForActiveAfterBeginning = _isTrackingForInactiveAfterStopping = false;
-    // A machine that initialization could not start is not finished, where one might expect it to
-    // be all the same: it would only refuse, and that was said when it failed to start.
-    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
+    StopWatchingActive();
+    StopWatchingInactive();
+    _rootStateMachine.Finish();
 }
 
 void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>&) {
@@ -95,19 +98,36 @@ void FSMActor::InitializeMachine() {
         ActorStateBinding::OnFinish(_stoppingState.State(), _inactiveState.State())};
     OnPrepareRootStateMachineBindings(bindings);
     _rootStateMachine.Initialize(bindings, pool);
-    _rootStateMachine.onStateTransition.Add(this, &FSMActor::WatchArrival);
 }
 
-void FSMActor::WatchArrival(const StateRef&, const StateRef& to,
-                            const Ref<IActorStateTransition>&) {
-    // A pooled state is entered as a copy, so comparing the very object would never see the
-    // arrival, and a pooled active or inactive state would leave the phase unreported for ever.
-    const StateRef arrived = to->RealReference();
-    if (arrived == _activeState.State() && std::exchange(_isTrackingForActiveAfterBeginning, false))
-        CheckoutBegin();
-    if (arrived == _inactiveState.State() &&
-        std::exchange(_isTrackingForInactiveAfterStopping, false))
-        CheckoutStop();
+// A pooled state is entered as a copy, so comparing the very object, as one might expect, would
+// never see the arrival, and a pooled active or inactive state would leave its phase unreported.
+//
+// Each watcher leaves before it reports, where one might expect it to report first: a listener
+// that begins (or stops) the actor again as it hears the report then finds no watcher, and has
+// its own phase watched and reported in turn.
+void FSMActor::WatchActiveArrival(const StateRef&, const StateRef& to,
+                                  const Ref<IActorStateTransition>&) {
+    if (to->RealReference() != _activeState.State()) return;
+    StopWatchingActive();
+    CheckoutBegin();
+}
+
+void FSMActor::WatchInactiveArrival(const StateRef&, const StateRef& to,
+                                    const Ref<IActorStateTransition>&) {
+    if (to->RealReference() != _inactiveState.State()) return;
+    StopWatchingInactive();
+    CheckoutStop();
+}
+
+void FSMActor::StopWatchingActive() {
+    if (std::exchange(_isTrackingForActiveAfterBeginning, false))
+        _rootStateMachine.onStateTransition.Remove(this, &FSMActor::WatchActiveArrival);
+}
+
+void FSMActor::StopWatchingInactive() {
+    if (std::exchange(_isTrackingForInactiveAfterStopping, false))
+        _rootStateMachine.onStateTransition.Remove(this, &FSMActor::WatchInactiveArrival);
 }
 
 void FSMActor::EachFrame() {

@@ -50,7 +50,12 @@ private:
     void InitializeMachine();
     /// Says why not, for the command named by `starting`, when the machine is not running.
     bool MachineHasStarted(std::string_view starting) const;
-    void WatchArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
+    void WatchActiveArrival(const StateRef& from, const StateRef& to,
+                            const Ref<IActorStateTransition>&);
+    void WatchInactiveArrival(const StateRef& from, const StateRef& to,
+                              const Ref<IActorStateTransition>&);
+    void StopWatchingActive();
+    void StopWatchingInactive();
 
     void EachFrame() override;
     void AnticipateFrame(FrameReads& reads) const override;

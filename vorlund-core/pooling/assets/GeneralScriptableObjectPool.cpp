@@ -82,6 +82,8 @@ void GeneralScriptableObjectPool::WhenDestroyed() {
 void GeneralScriptableObjectPool::AddCopy(const Poolable& original) {
     const Poolable copy = Duplicate(original->SelfSO()).As<IPoolableScriptableObject>();
     if (_isGoing) Destroy(copy->SelfSO());
+    // One might expect every copy that asks for it to be injected. A pool that no scene context
+    // installed has no container to inject with, so it says so once and its copies go without.
     if (original->UseInjection()) {
         if (Container()) {
             Container()->Inject(*copy.Target());

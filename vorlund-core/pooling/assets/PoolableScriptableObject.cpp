@@ -5,12 +5,14 @@ namespace QZ::Vorlund::Core {
 void PoolableScriptableObject::InitializeAsOriginal(const Ref<IScriptableObjectPool>& ownerPool) {
     Join(ownerPool, this);
     OnInitializeAsOriginal();
+    _isInitialized = true;
 }
 
 void PoolableScriptableObject::InitializeAsClone(const Ref<IScriptableObjectPool>& ownerPool,
                                                  const Ref<IPoolableScriptableObject>& original) {
     Join(ownerPool, original);
     OnInitializeAsClone();
+    _isInitialized = true;
 }
 
 void PoolableScriptableObject::CheckoutRetrieval() {
@@ -29,7 +31,8 @@ void PoolableScriptableObject::Join(const Ref<IScriptableObjectPool>& ownerPool,
     _isActive = false;
     _ownerPool = ownerPool;
     _original = original;
-    _isClone = original.Target() != this;
+    _isOriginal = original.Target() == this;
+    _isClone = !_isOriginal;
 }
 
 Ref<IScriptableObjectPool> PoolOf(const Ref<IScriptableObjectPoolCVK>& key,

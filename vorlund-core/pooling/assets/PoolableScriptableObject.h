@@ -40,10 +40,13 @@ public:
     Ref<IScriptableObjectPool> OwnerPool() const override { return _ownerPool; }
     Ref<IPoolableScriptableObject> Original() const override { return _original; }
     Ref<DataAsset> SelfSO() override { return this; }
-    bool IsInitialized() const override { return static_cast<bool>(_ownerPool); }
+    // One might expect an asset to stay initialized for the rest of the run, once a pool has seen
+    // it. But its pool goes with its scene, and an asset still bound to it would be refused by the
+    // pool of every scene after; so an asset is free again once its pool has gone.
+    bool IsInitialized() const override { return _isInitialized && _ownerPool; }
     bool IsClone() const override { return _isClone; }
     bool IsActive() const override { return _isActive; }
-    bool IsOriginal() const override { return IsInitialized() && !_isClone; }
+    bool IsOriginal() const override { return _isOriginal && _ownerPool; }
 
     void InitializeAsOriginal(const Ref<IScriptableObjectPool>& ownerPool) override;
     void InitializeAsClone(const Ref<IScriptableObjectPool>& ownerPool,
@@ -65,6 +68,8 @@ private:
 
     Ref<IPoolableScriptableObject> _original;
     Ref<IScriptableObjectPool> _ownerPool;
+    bool _isInitialized = false;
+    bool _isOriginal = false;
     bool _isClone = false;
     bool _isActive = false;
 };

@@ -27,6 +27,16 @@ struct EagerActor : MonoActor {
     int runs = 0;
 };
 
+/// Lets a test listen to its machine's switches, as a subclass may.
+struct OverheardActor : FSMActor {
+    void Overhear(const std::string& who) {
+        _rootStateMachine.onStateTransition.Add(
+            this, [who](const StateRef&, const StateRef& to, const Ref<IActorStateTransition>&) {
+                Log::Info(who + " " + to->Name());
+            });
+    }
+};
+
 class ActorTest : public StateTest {
 protected:
     Ref<Actor> Load(const std::string& components) {
@@ -64,6 +74,44 @@ TEST_F(ActorTest, AMachineActorReportsItsPhasesOnArrivalAndDecidesBeforeItsState
     EXPECT_EQ(Trace(), "-C +D -D stopped +A -A finished destroyed");
 }
 
+TEST_F(ActorTest,
+       AMachineActorReportsAnArrivalAfterWhoListenedBeforeThePhaseAndBeforeWhoCameLater) {
+    types.Add<OverheardActor>();
+    const Ref<OverheardActor> actor =
+        Load(R"({"type": "OverheardActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})")
+            .As<OverheardActor>();
+    actor->InitializeIfNot();
+    actor->Overhear("early");
+    actor->Begin();
+    actor->Begin();
+    actor->Overhear("late");
+    State("B")->Finish();
+    Step();
+    EXPECT_EQ(Trace(), "+A -A early B +B -B early B +B -B early C begun late C +C");
+    actor->Stop();
+    State("D")->Finish();
+    Step();
+    EXPECT_EQ(Trace(), "-C early D late D +D -D early A late A stopped +A");
+}
+
+TEST_F(ActorTest, AMachineActorBegunAgainAsItReportsItsBeginningReportsTheSecondBeginningToo) {
+    const Ref<Actor> actor =
+        Load(R"({"type": "FSMActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
+    int begun = 0;
+    actor->onActorBegin().Add(actor, [&] {
+        if (++begun == 1) actor->Begin();
+    });
+    actor->InitializeIfNot();
+    actor->Begin();
+    State("B")->instant = true;
+    State("B")->Finish();
+    Step();
+    EXPECT_EQ(begun, 2);
+    EXPECT_THAT(Trace(), testing::EndsWith("-B begun +C -C +B -B begun +C"));
+}
+
 TEST_F(ActorTest, AMachineActorWithoutAnInitializeStateStaysInitializedAndSaysItsMachineIsDown) {
     const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_inactiveState": "#A",
         "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
@@ -76,16 +124,18 @@ TEST_F(ActorTest, AMachineActorWithoutAnInitializeStateStaysInitializedAndSaysIt
               "State machine has not started! Ignoring commandHero State machine has not started! "
               "Ignoring commandHero");
     EXPECT_FALSE(actor->IsRunning());
+    DestroyImmediate(actor->GetGameObject());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("State machine is already NOT running")));
 }
 
-TEST_F(ActorTest, AMachineActorWhoseMachineNeverStartedFinishesWithoutAFurtherError) {
+TEST_F(ActorTest, AMachineActorWhoseMachineNeverStartedFinishesAndTheMachineRefusesToFinish) {
     const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_inactiveState": "#A",
         "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})");
     actor->InitializeIfNot();
     TakeErrors();
     Trace();
     actor->Finish();
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("State machine is already NOT running")));
     EXPECT_THAT(Trace(), testing::EndsWith("finished"));
     EXPECT_FALSE(actor->IsInitialized());
 }
@@ -184,6 +234,25 @@ TEST_F(ActorTest, ASimplexActorThatIsInterruptedHearsEachPhaseFinishOnce) {
     actor->Stop();
     State("D")->Finish();
     EXPECT_EQ(Trace(), "+A +B -A -B +D -D +B -B +C -C +D -D");
+}
+
+TEST_F(ActorTest, ASimplexActorThatNamesNeitherPoolKeyRunsWithoutThemAndOneThatNamesThemNeedsBoth) {
+    AddContent("keys/test.json", R"([{"type": "IScriptableObjectPoolCVK", "name": "Assets"},
+        {"type": "IGameObjectPoolKeeperCVK", "name": "Objects"}])");
+    const Ref<Actor> bare = Load(R"({"type": "SimplexActor", "_initializeState": "#A",
+        "_beginningState": "#B", "_runningState": "#C", "_stoppingState": "#D"})");
+    bare->InitializeIfNot();
+    bare->Begin();
+    State("B")->Finish();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Trace(), "+A +B -B +C");
+
+    const Ref<Actor> keyed = Load(R"({"type": "SimplexActor", "_actorBlackboard": "#own",
+        "_scriptableObjectPoolCVK": "@keys/Assets", "_poolKeeperCVK": "@keys/Objects",
+        "_initializeState": "Empty"}, {"type": "VariableBlackboard", "id": "own"})");
+    keyed->InitializeIfNot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Key = Assets not contained"),
+                                          HasSubstr("Key = Objects not contained")));
 }
 
 TEST_F(ActorTest, AnActorAskedToInitializeWhileItInitializesDoesSoOnce) {
@@ -348,6 +417,59 @@ TEST_F(ActorTest, WhoHearsOfANewMemberHearsOfItsEndWhileItIsStillInTheGroup) {
     EXPECT_EQ(group->Count(), 0);
 }
 
+TEST_F(ActorTest, AnActorWhoseFinishingFailsAsItIsDestroyedStillLeavesItsGroup) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "Faulty", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    const Ref<Actor> faulty = Find<Actor>("Faulty");
+    faulty->InitializeIfNot();
+    faulty->onFinished.Add(faulty, [] { throw std::runtime_error("broken finish"); });
+    group->AddActor(faulty);
+    DestroyImmediate(faulty->GetGameObject());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken finish")));
+    EXPECT_EQ(group->Count(), 0);
+}
+
+TEST_F(ActorTest, AGroupTakesInAnActorListedTwiceOnceAndPassesOverAnEmptyEntry) {
+    LoadObjects(
+        R"([{"name": "Group", "components": [{"type": "ActorGroup", "_actorList": ["#Twice", null, "#Twice"]}]},
+        {"name": "Twice", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    EXPECT_EQ(group->Actors().size(), 1);
+    DestroyImmediate(Find("Twice"));
+    EXPECT_TRUE(group->Actors().empty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(ActorTest, AGroupTellsOfARemovalBeforeItStopsFollowingTheActor) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "Leaver", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    const Ref<Actor> leaver = Find<Actor>("Leaver");
+    group->AddActor(leaver);
+    group->onActorRemoved.Add(
+        group, [](const Ref<IActor>& removed) { DestroyImmediate(removed->GetGameObject()); });
+    group->RemoveActor(leaver);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Actor doesn't exists!"));
+    EXPECT_EQ(group->Count(), 0);
+}
+
+TEST_F(ActorTest, AWalkOverAGroupsActorsReachesEachOneEvenAsTheyLeaveOnTheWay) {
+    LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}]},
+        {"name": "A", "components": [{"type": "MonoActor"}]}, {"name": "B", "components": [{"type": "MonoActor"}]},
+        {"name": "C", "components": [{"type": "MonoActor"}]}])");
+    const auto group = Find<ActorGroup>("Group");
+    for (const char* name : {"A", "B", "C"}) group->AddActor(Find<Actor>(name));
+    std::string walked;
+    for (const Ref<IActor>& actor : group->Actors()) {
+        walked += actor->GetGameObject()->Name();
+        group->RemoveActor(actor);
+    }
+    EXPECT_EQ(walked, "ABC");
+    EXPECT_EQ(group->Count(), 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ActorTest, APointerThatUsesItsSafeDataNamesThatActorOrTheOwnerOfThatPart) {
     LoadObjects(
         R"([{"name": "A", "components": [{"type": "MonoActor"}]},
@@ -385,6 +507,20 @@ TEST_F(ActorTest, AUsageActorBeginsWhereItsSourceStandsWithTheSourcesBlackboard)
     EXPECT_THAT(helper->MovementTransform()->Forward(), IsNear({1, 0, 0}));
     EXPECT_EQ(helper->GetVariableBlackboard()->Get<Ref<IVariableBlackboard>>("Source")->Value(),
               hero->GetVariableBlackboard());
+}
+
+TEST_F(ActorTest, AUsageActorOrPlacedCopyThatTheKeeperCannotGiveIsNone) {
+    AddContent("keys/test.json", R"({"type": "IVariableBlackboardCVK", "name": "Source"})");
+    AddContent("templates/test.json", R"({"name": "Helper", "components": [
+        {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]})");
+    const Ref<Actor> hero = Load(R"({"type": "MonoActor"})");
+    const auto bare = CreateGameObject("Bare")->AddComponent<PointerModelGameObjectPool>();
+    const auto helper = Content<GameObject>("@templates/Helper");
+    EXPECT_FALSE(VActorActions::CreateUsageActor(hero, helper, bare,
+                                                 Content<IVariableBlackboardCVK>("@keys/Source")));
+    EXPECT_FALSE(VPoolHelpers::CreateObject(bare, helper, hero->GetTransform()));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Pool doesn't exist for,Helper"),
+                                          HasSubstr("Pool doesn't exist for,Helper")));
 }
 
 TEST_F(ActorTest, APartActivatorRunsItsPartsForAsLongAsItIsEntered) {

@@ -31,6 +31,31 @@ struct Latecomer : Component, IGameObjectPoolRetrieveListener, IGameObjectPoolRe
     void OnReturnedToGameObjectPool() override { Log::Info("late returned"); }
 };
 
+/// Says, as its object is switched off, whether the object still counts as in use.
+struct Standing : Component {
+    void WhenDisabled() override {
+        const auto member = GetComponent<IGameObjectPoolMember>();
+        Log::Info(member->PoolMembership()->IsActive() ? "off in use" : "off idle");
+    }
+};
+
+/// A pool of another kind, which only registers what it is given.
+struct ForeignPool : Tracked, IGameObjectPool {
+    float AverageInactiveCountPerRetrieve() const override { return 0; }
+    Ref<Transform> PoolObjectParent() const override { return {}; }
+    Ref<GameObject> ClonedGameObject() const override { return {}; }
+    void Initialize(const Ref<Transform>&, const Ref<GameObject>&, const GameObjects&,
+                    int) override {}
+    void RegisterInstantiatedObjects(const GameObjects&) override {}
+    void DeleteInactive(int) override {}
+    void DeleteAllInactive() override {}
+    Ref<GameObject> Retrieve() override { return {}; }
+    void Return(const Ref<GameObject>&) override {}
+    void ReturnForDestroy(const Ref<GameObject>&) override {}
+    void EvaluateUsage() override {}
+    void Remove() override {}
+};
+
 /// Says when a copy of it is made and when one is about to be destroyed.
 class CountedAsset : public TracedAsset {
 public:
@@ -41,15 +66,30 @@ private:
     void OnCheckoutDestroy() override { Log::Info("dropped"); }
 };
 
+/// Says, in its initialization hooks, what it already counts as.
+class SelfAwareAsset : public TracedAsset {
+public:
+    static void Describe(TypeBuilder<SelfAwareAsset> type) { type.Base<TracedAsset>(); }
+
+private:
+    void OnInitializeAsOriginal() override { Tell("original"); }
+    void OnInitializeAsClone() override { Tell("copy"); }
+    void Tell(const std::string& what) {
+        Log::Info(what + (IsOriginal() ? " original" : "") + (IsClone() ? " clone" : "") +
+                  (IsInitialized() ? " initialized" : " not yet initialized"));
+    }
+};
+
 class PoolTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Witness, Latecomer, CountedAsset>();
+        types.Add<Witness, Latecomer, Standing, CountedAsset, SelfAwareAsset>();
         AddContent("templates/test.json", R"([{"name": "Ball", "components": [{"type": "Witness"},
             {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]},
             {"name": "Cube", "extends": "@templates/Ball"}])");
         AddContent("states/test.json", R"([{"type": "TracedAsset", "name": "P"},
-            {"type": "CountedAsset", "name": "Q"}, {"type": "CountedAsset", "name": "Unseen"}])");
+            {"type": "CountedAsset", "name": "Q"}, {"type": "CountedAsset", "name": "Unseen"},
+            {"type": "SelfAwareAsset", "name": "Aware"}])");
         AddContent("keys/test.json", R"([{"type": "ListGameObjectCVK", "name": "All"},
             {"type": "BlackboardKey", "name": "Level"}, {"type": "ActionKey", "each": ["Setup", "Other"]}])");
         ball = Content<GameObject>("@templates/Ball");
@@ -117,6 +157,70 @@ TEST_F(PoolTest, APoolTakesInObjectsThatItDidNotMakeIdleOrInUseAsEachStarts) {
     keeper->TryRemovePool(ball);
     Step();
     EXPECT_FALSE(idle || busy);
+}
+
+TEST_F(PoolTest, AnObjectRegisteredByAPoolOfAnotherKindCountsAsRegistered) {
+    LoadObjects(
+        R"([{"name": "Loose", "components": [{"type": "Witness"}, {"type": "GameObjectPoolMemberBehaviour"}]}])");
+    const Ref<GameObject> loose = FindGameObject("Loose");
+    const auto& membership = loose->GetComponent<IGameObjectPoolMember>()->PoolMembership();
+    ForeignPool foreign;
+    membership->CheckoutRegister(&foreign);
+    EXPECT_TRUE(membership->IsRegistered());
+    Return(loose);
+    Step();
+    EXPECT_TRUE(loose);
+
+    membership->CheckoutUnregister();
+    EXPECT_FALSE(membership->IsRegistered());
+    Return(loose);
+    Step();
+    EXPECT_FALSE(loose);
+}
+
+TEST_F(PoolTest, ACopyInUseTakenInIdleByAnotherPoolIsSwitchedOffBeforeItLeavesItsUse) {
+    LoadObjects(
+        R"([{"name": "Used", "components": [{"type": "Standing"}, {"type": "GameObjectPoolMemberBehaviour"}]}])");
+    const Ref<GameObject> used = FindGameObject("Used"),
+                          cube = Content<GameObject>("@templates/Cube");
+    keeper->TryAddPool(keeper->GetTransform(), ball, {used}, 0);
+    EXPECT_EQ(keeper->Retrieve(ball), used);
+    Trace();
+    keeper->TryAddPool(keeper->GetTransform(), cube, {used}, 0);
+    EXPECT_EQ(Trace(), "off in use");
+    EXPECT_FALSE(used->GetComponent<IGameObjectPoolMember>()->PoolMembership()->IsActive());
+}
+
+TEST_F(PoolTest, APoolInitializedAgainStartsFromEmptyListsAndForgetsTheCopiesItHad) {
+    keeper->TryAddPool(keeper->GetTransform(), ball, {}, 2);
+    const Ref<GameObject> old = keeper->Retrieve(ball);
+    const Shared<GameObjectPool> pool = PoolOf(*keeper, ball);
+    pool->Initialize(keeper->GetTransform(), ball, {}, 1);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(pool->InactiveCount(), 1);
+
+    const Ref<GameObject> fresh = keeper->Retrieve(ball);
+    EXPECT_NE(fresh, old);
+    Return(old);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wasn't considered as active by this pool")));
+    EXPECT_EQ(pool->ActiveCount(), 1);
+    EXPECT_EQ(pool->InactiveCount(), 0);
+    EXPECT_EQ(keeper->GetTransform()->ChildCount(), 3);
+}
+
+TEST_F(PoolTest, ACopyTakenOutAgainAsItIsReturnedStaysWhereItsNewHolderPutIt) {
+    const Ref<GameObject> holder = CreateGameObject("Holder");
+    const Ref<GameObject> copy = keeper->Retrieve(ball);
+    bool retaken = false;
+    copy->GetComponent<IGameObjectPoolMember>()->PoolMembership()->onReturnPool().Add(
+        holder, [&](const Ref<GameObject>&) {
+            if (std::exchange(retaken, true)) return;
+            keeper->Retrieve(ball)->GetTransform()->SetParent(holder->GetTransform());
+        });
+    Return(copy);
+    EXPECT_TRUE(retaken);
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform()->Parent(), holder->GetTransform());
 }
 
 TEST_F(PoolTest, AnObjectIsTakenInByOnePoolOnceAndMovesWhenAnotherTakesItIn) {
@@ -283,6 +387,17 @@ TEST_F(PoolTest, AnAssetRegisteredWithACountHasThatManyCopiesUntilItIsUnregister
     EXPECT_THAT(TakeErrors(), ElementsAre("Not Initialized"));
 }
 
+TEST_F(PoolTest, AnAssetCountsAsInitializedOnlyOnceItsInitializationHookIsOver) {
+    const auto pool = LoadObject(R"({"components": [{"type": "SceneContext"},
+        {"type": "GeneralScriptableObjectPool"}]})")
+                          ->GetComponent<IScriptableObjectPool>();
+    const auto asset = Content<SelfAwareAsset>("@states/Aware");
+    const auto copy = pool->Retrieve(asset);
+    EXPECT_EQ(Trace(), "original original not yet initialized copy clone not yet initialized");
+    EXPECT_TRUE(asset->IsInitialized() && asset->IsOriginal());
+    EXPECT_TRUE(copy->IsInitialized() && copy->IsClone() && !copy->IsOriginal());
+}
+
 TEST_F(PoolTest, APoolThatNoContextInstalledSaysOnceThatItsCopiesGoUninjected) {
     const auto pool =
         LoadObject(R"({"name": "Loose", "components": [{"type": "GeneralScriptableObjectPool"}]})")
@@ -311,6 +426,19 @@ TEST_F(PoolTest, APusherListsItsObjectOnceFromItsStartToItsDestruction) {
     EXPECT_THAT(*list, ElementsAre(Find("Lamp")));
     DestroyImmediate(Find("Lamp"));
     EXPECT_THAT(*list, IsEmpty());
+}
+
+TEST_F(PoolTest, APusherWhoseListVariableHasNoListYetGivesItOne) {
+    LoadObjects(
+        R"([{"name": "Level", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level",
+                                               "_dictionary": {"@keys/All": null}}]},
+        {"name": "Lamp", "components": [{"type": "GameObjectPusher", "_blackboardKey": "@keys/Level", "_gameObject": "#self",
+                                         "_gameObjectListCVK": "@keys/All"}]}])");
+    Step();
+    const auto list =
+        GlobalBlackboardKeeper::Get("Level")->Get<SharedList<Ref<GameObject>>>("All")->Value();
+    ASSERT_TRUE(list);
+    EXPECT_THAT(*list, ElementsAre(Find("Lamp")));
 }
 
 }  // namespace

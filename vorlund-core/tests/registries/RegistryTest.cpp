@@ -81,13 +81,25 @@ TEST_F(RegistryTest, APluggedInstallerIsInjectedBeforeItBinds) {
                             "with the time", "Time Control Initialized"));
 }
 
-TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
+TEST_F(RegistryTest, APluggableInstallerThatListsItselfSaysSoAndInstallsTheRest) {
+    LoadObjects(R"([{"name": "Context", "extends": "@templates/Context", "children": [
+        {"name": "Loop", "components": [{"type": "TimeReader", "id": "reader"},
+            {"type": "PluggableInstaller", "id": "loop", "_monoInstaller": ["#loop", "#reader"]}]}]}])");
+    EXPECT_THAT(TakeErrors(), ElementsAre("The pluggable installer lists itself"));
+    EXPECT_THAT(TakeInfos(), ElementsAre("Installing Models", "Installing Time", "Installing Loop",
+                                         "with the time", "Time Control Initialized"));
+}
+
+TEST_F(RegistryTest, AnObjectThatInstallsItselfIntoASceneWithoutAContextSaysSoAndStaysUninstalled) {
+    LoadObjects(R"([{"name": "Lamp", "extends": "@templates/Lamp"}])");
+    EXPECT_THAT(TakeErrors(), ElementsAre("The scene has no context to install into"));
+    EXPECT_FALSE(Find<GameObjectContext>("Lamp")->IsInitialized());
+}
+
+TEST_F(RegistryTest, ATrackedChildLeavesOnce) {
     Load(
         R"({"name": "Post", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Bulb"}},
-             "children": [{"name": "Bulb", "components": [{"type": "GameObjectEvents"}]}]},
-            {"name": "Mute", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Dud"}},
-             "children": [{"name": "Dud"}]})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("should have GameObjectEvents!")));
+             "children": [{"name": "Bulb", "components": [{"type": "GameObjectEvents"}]}]})");
     const auto registry = Resolve<IModelGameObjectRegistry>();
     EXPECT_THAT(*registry->GetGameObjects(Lamp()), ElementsAre(Find("Post/Bulb")));
 
@@ -96,8 +108,23 @@ TEST_F(RegistryTest, ATrackedChildLeavesOnceAndNeedsItsEvents) {
     DestroyImmediate(Find("Post/Bulb"));
     EXPECT_FALSE(registry->Contains(Lamp()));
     DestroyImmediate(Find("Post"));
-    DestroyImmediate(Find("Mute"));
     EXPECT_EQ(left, 1);
+}
+
+TEST_F(RegistryTest, AnInstallerWhoseChildHasNoEventsRegistersNothingYetTellsOfItsGoing) {
+    Load(
+        R"({"name": "Mute", "extends": "@templates/Lamp", "overrides": {"#installer": {"_gameObject": "#Dud"}},
+             "children": [{"name": "Dud"}]})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("should have GameObjectEvents!")));
+    const auto registry = Resolve<IModelGameObjectRegistry>();
+    EXPECT_FALSE(registry->Contains(Lamp()));
+
+    std::vector<Ref<GameObject>> left;
+    registry->onUnregister.Add(
+        [&](const Ref<GameObjectKey>&, const Ref<GameObject>& object) { left.push_back(object); });
+    const Ref<GameObject> dud = Find("Mute/Dud");
+    DestroyImmediate(Find("Mute"));
+    EXPECT_EQ(left, std::vector{dud});
 }
 
 TEST_F(RegistryTest, TrackingAStrangerIsAMistakeInTheContent) {
