@@ -86,6 +86,16 @@ TEST_F(BlackboardTest, AGlobalBlackboardWithoutAKeyIsRefusedAndSaysSo) {
     EXPECT_THAT(TakeInfos(), IsEmpty());
 }
 
+TEST_F(BlackboardTest, ARemovalWithoutAKeyIsToldOfAndThenRefused) {
+    LoadObjects(R"([{"name": "A", "components": [
+        {"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]}])");
+    Step();
+    TakeInfos();
+    EXPECT_THROW(GlobalBlackboardKeeper::Remove(nullptr), std::invalid_argument);
+    EXPECT_THAT(TakeInfos(), ElementsAre("Removed Global Blackboard Key = "));
+    EXPECT_TRUE(GlobalBlackboardKeeper::Contains("Level"));
+}
+
 TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     AddContent("templates/test.json", R"([
         {"name": "Base", "children": [{"name": "Bulb"}], "components": [
