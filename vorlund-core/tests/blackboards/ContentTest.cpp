@@ -180,6 +180,51 @@ TEST_F(BlackboardTest, AnIdLeftOutIsTheAssetsNameButOneWrittenEmptyStaysEmpty) {
     EXPECT_FALSE(board->IsDictionaryCreated());
 }
 
+/// A coded blackboard whose build always fails, which shows what it holds until the next build.
+class NamelessBlackboard : public CustomVariableBlackboard {
+public:
+    static void Describe(TypeBuilder<NamelessBlackboard> type) {
+        type.Base<CustomVariableBlackboard>().Field("blank", &NamelessBlackboard::blank);
+    }
+    const VariableDictionary& Held() const { return _dictionary; }
+
+protected:
+    VariableDictionary CreateBlackboard() override {
+        VariableDictionary variables;
+        variables.Add(blank, blank->CreateVariable(1));
+        return variables;
+    }
+
+private:
+    Ref<floatCVK> blank;
+};
+
+TEST_F(BlackboardTest, AWriteIntoACodedBlackboardWhoseBuildFailsReachesTheVariableItAdds) {
+    types.Add<NamelessBlackboard>();
+    AddContent("keys/blank.json", R"({"type": "floatCVK", "name": "Blank", "_id": ""})");
+    const auto board = Board(R"({"type": "NamelessBlackboard", "blank": "@keys/Blank",
+        "_overriderLocation": "#self"}, {"type": "FloatVBOList", "_variables": {"@keys/Speed": 9}})")
+                           .As<NamelessBlackboard>();
+    const auto score = Key<intCVK>("Score");
+    board->SetValueOrCreateNewAndSet(score, score->CreateGlobalImportedVariable());
+    const Var<>& held = board->Held().At(score);
+    EXPECT_TRUE(held->IsImportable() && held->ImportFromGlobalBlackboard());
+    board->SetValueOrCreateNewAndSet(Key("Charge"), Any(5.f));
+    EXPECT_EQ(board->Held().At(Key("Charge"))->BoxedValue(), Any(5.f));
+    // Each write builds once, and its adding once more.
+    const auto failedBuilds = [&] {
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, testing::Each(testing::StartsWith("ID should not be null Blank")));
+        return errors.size();
+    };
+    EXPECT_EQ(failedBuilds(), 4u);
+
+    // As an actor prepares it: its overriders are not cut short.
+    board->ApplyOverrideBlackboards();
+    EXPECT_EQ(board->Held().At(Key("Speed"))->BoxedValue(), Any(9.f));
+    EXPECT_EQ(failedBuilds(), 3u);
+}
+
 TEST_F(BlackboardTest, OnlyACodedBlackboardAppliesItsOverridesAgain) {
     for (const std::string type :
          {R"("LampBlackboard", "ChargeCVK": "@keys/Charge")", R"("VariableBlackboard")"}) {
