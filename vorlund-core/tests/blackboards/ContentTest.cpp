@@ -1,3 +1,4 @@
+#include "vorlund-core/blackboards/IVariableBlackboardSource.h"
 #include "vorlund-core/tests/blackboards/BlackboardTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -119,6 +120,41 @@ TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     EXPECT_EQ(Key<TransformCVK>("Aim")->Get(second)->Value(), bulb);
     EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(second)->Value(),
                 ElementsAre(bulb->GetGameObject()));
+}
+
+/// Names a blackboard, as a game component does.
+struct BoardUser : Component {
+    static void Describe(TypeBuilder<BoardUser> type) {
+        type.Base<Component>().Field("source", &BoardUser::source);
+    }
+    void WhenLoaded() override { source.Deserialize(); }
+    void WhenStoring() override { source.Serialize(); }
+
+    IVariableBlackboardSource source;
+};
+
+TEST_F(BlackboardTest, ANamedBlackboardIsStoredAndCopiedThroughItsFieldPair) {
+    types.Add<BoardUser>();
+    const auto board =
+        Board(R"({"type": "VariableBlackboard"}, {"type": "BoardUser", "source": "#self"})");
+    const auto user = board->GetComponent<BoardUser>();
+    EXPECT_EQ(user->source.Blackboard, board);
+    EXPECT_THAT(user->source._serializedObjects_Blackboard, ElementsAre(board));
+
+    const auto copy = Instantiate(board->GetGameObject());
+    EXPECT_EQ(copy->GetComponent<BoardUser>()->source.Blackboard,
+              copy->GetComponent<BaseVariableBlackboard>());
+
+    // What it names at run time is what a copy names.
+    const auto other = Board(R"({"type": "VariableBlackboard"})");
+    user->source.Blackboard = other;
+    EXPECT_EQ(Instantiate(board->GetGameObject())->GetComponent<BoardUser>()->source.Blackboard,
+              other);
+    user->source.Deserialize();
+    EXPECT_EQ(user->source.Blackboard, other);
+    user->source._serializedJson_Blackboard = "{";
+    EXPECT_THROW(user->source.Deserialize(), SerializationError);
+    EXPECT_EQ(user->source.Blackboard, other);
 }
 
 TEST_F(BlackboardTest, MistakesInVariablesFailTheLoad) {
