@@ -67,6 +67,7 @@ GameObject& Lifecycle::Clone(GameObject& original, Transform* parent, Scene& sce
     {
         Copier copier;
         copy = &CloneShape(original, parent, scene, copier, components);
+        for (const auto& [from, to] : components) Guarded(from, [&] { NotifyStoring(*from); });
         // An engine object's classes all start at the same address.
         for (const auto& [from, to] : components) copier.Copy(from->_type, to, from);
     }
@@ -94,6 +95,7 @@ GameObject& Lifecycle::CloneShape(GameObject& original, Transform* parent, Scene
 }
 
 DataAsset& Lifecycle::Clone(DataAsset& original) {
+    Guarded(&original, [&] { NotifyStoring(original); });
     DataAsset& copy = NewAsset(original._type, original._name);
     Copier().Copy(original._type, &copy, &original);
     NotifyLoaded(copy);

@@ -24,10 +24,12 @@ public:
     static void Move(GameObject& object, Transform* parent, Scene& scene);
     DataAsset& NewAsset(Type type, std::string name);
 
-    /// Copies a subtree or an asset. The copy has heard `WhenLoaded`, and nothing else yet.
+    /// Copies a subtree or an asset, once the original has heard `WhenStoring`. The copy has heard
+    /// `WhenLoaded`, and nothing else yet.
     GameObject& Clone(GameObject& original, Transform* parent, Scene& scene);
     DataAsset& Clone(DataAsset& original);
     static void NotifyLoaded(Object& object) { object.WhenLoaded(); }
+    static void NotifyStoring(Object& object) { object.WhenStoring(); }
     static void CheckContent(Object& object, ValueReader& reader) { object.CheckContent(reader); }
 
     /// Marks a scene loaded, and creates and enables what is active in it.

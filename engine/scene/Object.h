@@ -26,6 +26,9 @@ protected:
     /// The described fields have been filled, from content or from the object that this one
     /// copies. Templates hear this too, and other objects may not be filled yet.
     virtual void WhenLoaded() {}
+    /// This object is about to be copied: a member that the described fields keep only in another
+    /// form, such as a field pair, is written into them here, so that what changed since counts.
+    virtual void WhenStoring() {}
     /// Reports mistakes that span several fields, once content has filled this object.
     virtual void CheckContent(ValueReader&) {}
 

@@ -44,20 +44,20 @@ void CustomVariableBlackboard::ApplyOverrideList() {
 }
 
 void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const KeyRef& key, const Var<>& variable) {
-    const bool held = HasKey(key);
-    SetValueOrCreateNewAndSet(key, variable->BoxedValue());
-    if (held) return;
+    EnsureDictionary();
+    if (const Var<>* own = _dictionary.Find(key))
+        return (*own)->SetBoxedValue(variable->BoxedValue());
+    CreateAdd(key);
     const Var<>& own = *FindEntry(key);
+    own->SetBoxedValue(variable->BoxedValue());
     own->SetIsImportable(variable->IsImportable());
     own->SetImportFromGlobalBlackboard(variable->ImportFromGlobalBlackboard());
 }
 
 void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const KeyRef& key, const Any& value) {
-    if (!HasKey(key)) CreateAdd(key);
-    const Var<>* entry = FindEntry(key);
-    // A blackboard whose build keeps failing forgets what was added to it.
-    if (!entry) throw KeyNotFoundError(ToString() + " cannot hold " + KeyText(key));
-    (*entry)->SetBoxedValue(value);
+    EnsureDictionary();
+    if (!_dictionary.Contains(key)) CreateAdd(key);
+    (*FindEntry(key))->SetBoxedValue(value);
 }
 
 }  // namespace QZ::Vorlund::Core

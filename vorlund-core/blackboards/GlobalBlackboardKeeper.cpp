@@ -34,7 +34,8 @@ void Add(const Ref<BlackboardKey>& key, const Ref<IVariableBlackboard>& blackboa
 }
 
 void Remove(const Ref<BlackboardKey>& key) {
-    Log::Info("Removed Global Blackboard Key = " + key->ToString());
+    Log::Info("Removed Global Blackboard Key = " + (key ? key->ToString() : ""));
+    if (!key) throw std::invalid_argument("A global blackboard is removed by its key");
     Registry& registry = Service<Registry>();
     registry.blackboards.Remove(key);
     registry.stringKeyBlackboards.Remove(key->BlackboardID());

@@ -9,7 +9,8 @@ namespace QZ::Vorlund::Core::GlobalBlackboardKeeper {
 /// Replaces whatever was registered under the key or its id. Throws `std::invalid_argument`, and
 /// registers nothing, without a key.
 void Add(const Ref<BlackboardKey>& key, const Ref<IVariableBlackboard>& blackboard);
-/// Removes whatever is registered under the key and its id, whoever added it.
+/// Removes whatever is registered under the key and its id, whoever added it. Throws
+/// `std::invalid_argument`, and removes nothing, without a key.
 void Remove(const Ref<BlackboardKey>& key);
 Event<Ref<BlackboardKey>>& onBlackboardAdded();
 Event<Ref<BlackboardKey>>& onBlackboardRemoved();

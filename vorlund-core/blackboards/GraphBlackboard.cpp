@@ -10,14 +10,14 @@ void GraphBlackboard::CreateAdd(const KeyRef& key) {
 }
 
 void GraphBlackboard::CreateAdd(const std::string& key, Type type, const Any& defaultValue) {
-    GetVariables().Add(key, type)->SetValue(defaultValue);
+    GetVariables().Add(key, type);
+    Adapted(key)->SetBoxedValue(defaultValue);
 }
 
 void GraphBlackboard::SetValueOrCreateNewAndSet(const std::string& key, Type type,
                                                 const Any& defaultValue) {
-    const Shared<GraphVariable> variable = FindVariable(key);
-    if (!variable) return CreateAdd(key, type, defaultValue);
-    variable->SetValue(defaultValue);
+    if (!FindVariable(key)) return CreateAdd(key, type, defaultValue);
+    Adapted(key)->SetBoxedValue(defaultValue);
 }
 
 void GraphBlackboard::SetValueOrCreateNewAndSet(const KeyRef& key, const Var<>& variable) {

@@ -6,6 +6,7 @@
 namespace QZ::Vorlund::Core {
 
 void VariableTable::CreateAdd(const KeyRef& key) {
+    EnsureDictionary();
     if (FindEntry(key)) return Log::Info("Already added " + KeyText(key));
     if (!key.As<CustomVariableKey<>>()) return CreateAdd(key->VariableID(), key->ValueType(), {});
     Insert(key, NewVariableFor(key));
@@ -29,6 +30,7 @@ void VariableTable::SetValueOrCreateNewAndSet(const std::string& key, Type type,
 }
 
 void VariableTable::ReplaceOrCreateAdd(const KeyRef& key, const Var<>& variable) {
+    EnsureDictionary();
     if (Var<>* entry = FindEntry(key)) {
         *entry = variable;
     } else {
@@ -95,7 +97,7 @@ std::vector<Shared<VariablePseudo>> VariableTable::VariablePseudos() {
 }
 
 Var<>* VariableTable::FindEntry(const KeyRef& key) {
-    if (Var<>* entry = Dictionary().Find(key)) return entry;
+    if (Var<>* entry = _dictionary.Find(key)) return entry;
     const KeyRef* held = _idToProviderDictionary.Find(key->VariableID());
     return held ? _dictionary.Find(*held) : nullptr;
 }

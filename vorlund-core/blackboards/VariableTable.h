@@ -41,7 +41,8 @@ protected:
     VariableTable(const char* requiredGet, bool isInitialized)
         : _isInitialized(isInitialized), _requiredGet(requiredGet) {}
 
-    /// The entry of the key, or else of its id; null when there is neither.
+    /// The entry of the key, or else of its id; null when there is neither. Builds nothing, so that
+    /// what an operation has just added is found even where a build keeps failing.
     Var<>* FindEntry(const KeyRef& key);
     /// Both throw `std::invalid_argument`, and change nothing, when the id is held already.
     void Insert(const KeyRef& key, const Var<>& variable);

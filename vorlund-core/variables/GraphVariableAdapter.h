@@ -16,8 +16,6 @@ public:
 
     Type ValueType() const final { return _variable->ValueType(); }
     Any BoxedValue() const final { return _variable->Value(); }
-    /// Unlike a framework variable's, this raises the change events, and heeds the lock.
-    void SetBoxedValue(const Any& value) final { _variable->SetValue(value); }
 
     bool IsImportable() const final { return _isInjectable; }
     void SetIsImportable(bool importable) final { _isInjectable = importable; }
@@ -67,6 +65,11 @@ public:
         return valueType == TypeOf<T>() ? static_cast<IVariable<T>*>(this) : nullptr;
     }
 
+    /// Unlike a framework variable's, this raises the change events, and heeds the lock. A value
+    /// that is no `T` is refused, though a graph's own write takes an integer for a float.
+    void SetBoxedValue(const Any& value) override {
+        if (!IsLocked()) SetValue(value.template As<T>());
+    }
     T Value() const override { return _variable->Value().template As<T>(); }
     void SetValue(const T& value) override { _variable->SetTypedValue(Any(TypeOf<T>(), &value)); }
     void SetNonTraced(const T& value) override { _variable->SetSilently(Any(TypeOf<T>(), &value)); }

@@ -30,6 +30,8 @@ private:
 
     /// Rebuilds the tag set from its stored pair, after a load or a copy.
     void WhenLoaded() override { _tagSet.Deserialize(); }
+    /// Writes the tag set into its stored pair, before a copy.
+    void WhenStoring() override { _tagSet.Serialize(); }
     void InitializeAction() override;
     void BeginningUpdate(bool& isDone) override;
     void EachFrame() override;

@@ -7,7 +7,8 @@ namespace QZ::Vorlund::Core {
 
 /// A set with the operations of set algebra. What is stored and copied is its field pair, the
 /// same two fields that a described pair of the set would be; the owner calls `Serialize` before
-/// that and `Deserialize` after it. In content, a list, which fills both the set and the pair.
+/// that (`WhenStoring`) and `Deserialize` after it (`WhenLoaded`). In content, a list, which fills
+/// both the set and the pair.
 template <class T>
 class SerializableHashSet {
 public:

@@ -10,7 +10,14 @@ void KMechanicalExtension::AimAtTarget(const Ref<Rigidbody2D>& body, Vector2 tar
     } else if (body->Rotation() <= -270) {
         body->SetRotation(90);
     }
-    const float turn = DeltaAngle(body->Rotation(), std::atan2(way.y, way.x) * Rad2Deg);
+    // Corrected only beyond half a turn, so a target right behind is turned to the way that its
+    // angle gives.
+    float turn = std::atan2(way.y, way.x) * Rad2Deg - body->Rotation();
+    if (turn > 180) {
+        turn -= 360;
+    } else if (turn < -180) {
+        turn += 360;
+    }
     body->SetAngularVelocity(turn * Time::DeltaTime() * aimSpeed * 100);
 }
 

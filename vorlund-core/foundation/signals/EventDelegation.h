@@ -4,7 +4,8 @@
 
 namespace QZ::Vorlund::Core {
 
-/// The start argument of a delegation, which its participants may change.
+/// The start argument of a delegation, which its participants may change. Each start makes a new
+/// one, so a box kept from one run keeps its value.
 template <class T1>
 struct ArgVar {
     T1 value;
@@ -15,9 +16,9 @@ template <class... Args>
 class IEventDelegator {
 public:
     virtual ~IEventDelegator() = default;
-    virtual void OnDelegationBegin(ArgVar<Args>&... argument) = 0;
-    virtual void OnDelegationCompleted(ArgVar<Args>&... argument) = 0;
-    virtual void OnDelegationCancelled(ArgVar<Args>&... argument) = 0;
+    virtual void OnDelegationBegin(const Shared<ArgVar<Args>>&... argument) = 0;
+    virtual void OnDelegationCompleted(const Shared<ArgVar<Args>>&... argument) = 0;
+    virtual void OnDelegationCancelled(const Shared<ArgVar<Args>>&... argument) = 0;
 };
 
 class IBaseEventDelegation {
@@ -77,7 +78,7 @@ public:
                 "finished, this should never happen!");
         }
         _isDelegating = true;
-        _delegationArg1 = {ArgVar<Args>{argument}...};
+        _delegationArg1 = {MakeShared<ArgVar<Args>>(argument)...};
         Notify(&Participant::OnDelegationBegin);
         Raise(this->onStart);
         // One might expect the run to be weighed here whatever became of it, but a run that ended
@@ -114,7 +115,7 @@ public:
     }
 
 private:
-    using Notification = void (Participant::*)(ArgVar<Args>&...);
+    using Notification = void (Participant::*)(const Shared<ArgVar<Args>>&...);
 
     static bool Refuse(const char* message) {
         Log::Error(message);
@@ -128,7 +129,7 @@ private:
         }
     }
     void Raise(const Event<Args...>& event) {
-        std::apply([&](auto&... box) { event.Raise(box.value...); }, _delegationArg1);
+        std::apply([&](auto&... box) { event.Raise(box->value...); }, _delegationArg1);
     }
     void Complete() { End(&Participant::OnDelegationCompleted, this->onComplete); }
     void End(Notification notification, const Event<Args...>& outcome) {
@@ -141,7 +142,7 @@ private:
 
     OrderedMap<Delegator, bool> _delegatorDictionary;
     bool _isDelegating = false;
-    std::tuple<ArgVar<Args>...> _delegationArg1;
+    std::tuple<Shared<ArgVar<Args>>...> _delegationArg1;
 };
 
 }  // namespace QZ::Vorlund::Core

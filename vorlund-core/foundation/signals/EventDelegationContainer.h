@@ -57,12 +57,14 @@ public:
     void Unregister() { _eventDelegation->Unregister(this); }
     void UpdateDelegation(bool value) { _eventDelegation->UpdateDelegation(this, value); }
 
-    void OnDelegationBegin(ArgVar<Args>&... box) override { onDelegationBegin.Raise(box.value...); }
-    void OnDelegationCompleted(ArgVar<Args>&... box) override {
-        onDelegationCompleted.Raise(box.value...);
+    void OnDelegationBegin(const Shared<ArgVar<Args>>&... box) override {
+        onDelegationBegin.Raise(box->value...);
     }
-    void OnDelegationCancelled(ArgVar<Args>&... box) override {
-        onDelegationCancelled.Raise(box.value...);
+    void OnDelegationCompleted(const Shared<ArgVar<Args>>&... box) override {
+        onDelegationCompleted.Raise(box->value...);
+    }
+    void OnDelegationCancelled(const Shared<ArgVar<Args>>&... box) override {
+        onDelegationCancelled.Raise(box->value...);
     }
 
     Event<Args...> onDelegationBegin, onDelegationCompleted, onDelegationCancelled;

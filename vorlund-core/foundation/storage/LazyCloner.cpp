@@ -6,9 +6,21 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-bool IsPrimitive(TypeKind kind) {
-    return kind == TypeKind::Bool || kind == TypeKind::Integer || kind == TypeKind::Real ||
-           kind == TypeKind::Text;
+/// Numbers and texts, but not the wide decimal number, which is copied like a value of its own.
+bool IsPrimitive(Type type) {
+    const TypeKind kind = type.Kind();
+    return kind == TypeKind::Bool || kind == TypeKind::Integer || kind == TypeKind::Text ||
+           (kind == TypeKind::Real && type != TypeOf<long double>());
+}
+
+/// The fields that `type` describes below the engine's classes: the engine's own state, such as a
+/// component's enabled flag, is the engine's to change, and these come first.
+std::span<const FieldInfo> OwnFields(Type type) {
+    std::size_t engine = 0;
+    for (const Type base : {TypeOf<Component>(), TypeOf<DataAsset>()}) {
+        if (type.IsA(base)) engine = base.Fields().size();
+    }
+    return std::span(type.Fields()).subspan(engine);
 }
 
 [[noreturn]] void ThrowMissing() {
@@ -21,7 +33,10 @@ class Cloner final : public CopyWalk {
 public:
     /// Over the fields of `type`, a class of both objects.
     void CopyFields(Type type, void* to, const void* from) override {
-        for (const FieldInfo& field : type.Fields()) {
+        CopyEach(type.Fields(), to, from);
+    }
+    void CopyEach(std::span<const FieldInfo> fields, void* to, const void* from) {
+        for (const FieldInfo& field : fields) {
             try {
                 Copy(field.type, field.In(to), field.In(from));
             } catch (const std::exception&) {
@@ -75,18 +90,18 @@ private:
             case TypeKind::Any: {
                 const Any& any = *static_cast<const Any*>(first);
                 if (any.IsNull()) ThrowMissing();
-                return IsPrimitive(any.GetType().Kind());
+                return IsPrimitive(any.GetType());
             }
             case TypeKind::Shared: {
                 const SharedBlock* block = static_cast<const SharedBase*>(first)->Block();
                 if (!block) ThrowMissing();
-                return IsPrimitive(RunTimeType(element, *block).Kind());
+                return IsPrimitive(RunTimeType(element, *block));
             }
             case TypeKind::Ref:
                 if (!*static_cast<const RefBase*>(first)) ThrowMissing();
                 return false;
             default:
-                return IsPrimitive(element.Kind());
+                return IsPrimitive(element);
         }
     }
 
@@ -103,17 +118,18 @@ Any LazyCloner::CloneRecursively(const Any& value) {
 }
 
 void LazyCloner::CopyEngineObject(const Ref<Object>& source, const Ref<Object>& target, Type type) {
+    const std::span<const FieldInfo> fields = OwnFields(type);
     if (!source->GetType().IsA(type) || !target->GetType().IsA(type)) {
-        if (type.Fields().empty()) return;
-        const FieldInfo* field = &type.Fields().front();
-        if (IsPrimitive(field->type.Kind())) {
+        if (fields.empty()) return;
+        const FieldInfo* field = &fields.front();
+        if (IsPrimitive(field->type)) {
             throw std::runtime_error(
                 fmt::format("Object type = {}, fieldType = {} {} could not be set!", type.Name(),
                             field->type.Name(), field->name));
         }
         throw std::runtime_error(std::string(field->name) + " could not be cloned!");
     }
-    Cloner().CopyFields(type, target.Get(), source.Get());
+    Cloner().CopyEach(fields, target.Get(), source.Get());
 }
 
 }  // namespace QZ::Vorlund::Core

@@ -9,26 +9,41 @@ namespace QZ::Vorlund::Core {
 template <class T>
 struct SingletonSlot {
     Ref<T> instance;
-    bool isInitialized = false;
-    bool createdByRequirement = false;
+};
+
+template <class... T>
+class PersistentSingleton;
+
+/// What every persistent singleton shares, whatever its class: whether one has been set up, and
+/// whether one had to be made on demand. Neither is ever cleared.
+template <>
+class PersistentSingleton<> : public Component {
+public:
+    static bool IsInitialized() { return Flags().isInitialized; }
+    static bool CreatedByRequirement() { return Flags().createdByRequirement; }
+
+protected:
+    struct SharedFlags {
+        bool isInitialized = false;
+        bool createdByRequirement = false;
+    };
+    static SharedFlags& Flags() { return Service<SharedFlags>(); }
 };
 
 /// A component of which the run has one: made on demand, and kept across scenes.
 template <class T>
-class PersistentSingleton : public Component {
+class PersistentSingleton<T> : public PersistentSingleton<> {
 public:
     /// Nothing while the world is quitting and no instance is left.
     static Ref<T> Instance() {
-        SingletonSlot<T>& slot = Slot();
-        if (slot.instance || World::Current().IsQuitting()) return slot.instance;
-        slot.instance = FindComponent<T>();
-        if (slot.instance) return slot.instance;
-        slot.createdByRequirement = true;
-        return slot.instance = CreateGameObject("")->AddComponent<T>();
+        Ref<T>& instance = Slot().instance;
+        if (instance || World::Current().IsQuitting()) return instance;
+        instance = FindComponent<T>();
+        if (instance) return instance;
+        Flags().createdByRequirement = true;
+        return instance = CreateGameObject("")->AddComponent<T>();
     }
     static void Create() { Instance(); }
-    static bool IsInitialized() { return Slot().isInitialized; }
-    static bool CreatedByRequirement() { return Slot().createdByRequirement; }
 
     virtual std::string ObjectName() const { return "Persistant"; }
 
@@ -38,14 +53,14 @@ protected:
     virtual void OnAfterNormalInitialize() {}
 
     void WhenCreated() override {
-        SingletonSlot<T>& slot = Slot();
+        Ref<T>& instance = Slot().instance;
         GetGameObject()->SetName("[" + TypeOf<T>().Name() + "]");
-        if (slot.instance && slot.instance != this) return DestroyImmediate(GetGameObject());
+        if (instance && instance != this) return DestroyImmediate(GetGameObject());
         Service<SceneManager>().KeepAcrossScenes(GetGameObject());
-        slot.instance = static_cast<T*>(this);
+        instance = static_cast<T*>(this);
         OnInitialize();
-        slot.isInitialized = true;
-        slot.createdByRequirement ? OnAfterRequirementInitialize() : OnAfterNormalInitialize();
+        Flags().isInitialized = true;
+        Flags().createdByRequirement ? OnAfterRequirementInitialize() : OnAfterNormalInitialize();
     }
 
 private:

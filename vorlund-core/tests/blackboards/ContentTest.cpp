@@ -1,3 +1,4 @@
+#include "vorlund-core/blackboards/IVariableBlackboardSource.h"
 #include "vorlund-core/tests/blackboards/BlackboardTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -86,6 +87,16 @@ TEST_F(BlackboardTest, AGlobalBlackboardWithoutAKeyIsRefusedAndSaysSo) {
     EXPECT_THAT(TakeInfos(), IsEmpty());
 }
 
+TEST_F(BlackboardTest, ARemovalWithoutAKeyIsToldOfAndThenRefused) {
+    LoadObjects(R"([{"name": "A", "components": [
+        {"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]}])");
+    Step();
+    TakeInfos();
+    EXPECT_THROW(GlobalBlackboardKeeper::Remove(nullptr), std::invalid_argument);
+    EXPECT_THAT(TakeInfos(), ElementsAre("Removed Global Blackboard Key = "));
+    EXPECT_TRUE(GlobalBlackboardKeeper::Contains("Level"));
+}
+
 TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     AddContent("templates/test.json", R"([
         {"name": "Base", "children": [{"name": "Bulb"}], "components": [
@@ -109,6 +120,41 @@ TEST_F(BlackboardTest, TemplatesMergeVariablesByKeyAndEachCopyHasItsOwn) {
     EXPECT_EQ(Key<TransformCVK>("Aim")->Get(second)->Value(), bulb);
     EXPECT_THAT(*Key<ListGameObjectCVK>("Bulbs")->Get(second)->Value(),
                 ElementsAre(bulb->GetGameObject()));
+}
+
+/// Names a blackboard, as a game component does.
+struct BoardUser : Component {
+    static void Describe(TypeBuilder<BoardUser> type) {
+        type.Base<Component>().Field("source", &BoardUser::source);
+    }
+    void WhenLoaded() override { source.Deserialize(); }
+    void WhenStoring() override { source.Serialize(); }
+
+    IVariableBlackboardSource source;
+};
+
+TEST_F(BlackboardTest, ANamedBlackboardIsStoredAndCopiedThroughItsFieldPair) {
+    types.Add<BoardUser>();
+    const auto board =
+        Board(R"({"type": "VariableBlackboard"}, {"type": "BoardUser", "source": "#self"})");
+    const auto user = board->GetComponent<BoardUser>();
+    EXPECT_EQ(user->source.Blackboard, board);
+    EXPECT_THAT(user->source._serializedObjects_Blackboard, ElementsAre(board));
+
+    const auto copy = Instantiate(board->GetGameObject());
+    EXPECT_EQ(copy->GetComponent<BoardUser>()->source.Blackboard,
+              copy->GetComponent<BaseVariableBlackboard>());
+
+    // What it names at run time is what a copy names.
+    const auto other = Board(R"({"type": "VariableBlackboard"})");
+    user->source.Blackboard = other;
+    EXPECT_EQ(Instantiate(board->GetGameObject())->GetComponent<BoardUser>()->source.Blackboard,
+              other);
+    user->source.Deserialize();
+    EXPECT_EQ(user->source.Blackboard, other);
+    user->source._serializedJson_Blackboard = "{";
+    EXPECT_THROW(user->source.Deserialize(), SerializationError);
+    EXPECT_EQ(user->source.Blackboard, other);
 }
 
 TEST_F(BlackboardTest, MistakesInVariablesFailTheLoad) {
@@ -168,6 +214,51 @@ TEST_F(BlackboardTest, AnIdLeftOutIsTheAssetsNameButOneWrittenEmptyStaysEmpty) {
     board->Variables();
     EXPECT_THAT(TakeErrors(), ElementsAre("ID should not be null Blank (floatCVK)"));
     EXPECT_FALSE(board->IsDictionaryCreated());
+}
+
+/// A coded blackboard whose build always fails, which shows what it holds until the next build.
+class NamelessBlackboard : public CustomVariableBlackboard {
+public:
+    static void Describe(TypeBuilder<NamelessBlackboard> type) {
+        type.Base<CustomVariableBlackboard>().Field("blank", &NamelessBlackboard::blank);
+    }
+    const VariableDictionary& Held() const { return _dictionary; }
+
+protected:
+    VariableDictionary CreateBlackboard() override {
+        VariableDictionary variables;
+        variables.Add(blank, blank->CreateVariable(1));
+        return variables;
+    }
+
+private:
+    Ref<floatCVK> blank;
+};
+
+TEST_F(BlackboardTest, AWriteIntoACodedBlackboardWhoseBuildFailsReachesTheVariableItAdds) {
+    types.Add<NamelessBlackboard>();
+    AddContent("keys/blank.json", R"({"type": "floatCVK", "name": "Blank", "_id": ""})");
+    const auto board = Board(R"({"type": "NamelessBlackboard", "blank": "@keys/Blank",
+        "_overriderLocation": "#self"}, {"type": "FloatVBOList", "_variables": {"@keys/Speed": 9}})")
+                           .As<NamelessBlackboard>();
+    const auto score = Key<intCVK>("Score");
+    board->SetValueOrCreateNewAndSet(score, score->CreateGlobalImportedVariable());
+    const Var<>& held = board->Held().At(score);
+    EXPECT_TRUE(held->IsImportable() && held->ImportFromGlobalBlackboard());
+    board->SetValueOrCreateNewAndSet(Key("Charge"), Any(5.f));
+    EXPECT_EQ(board->Held().At(Key("Charge"))->BoxedValue(), Any(5.f));
+    // Each write builds once, and its adding once more.
+    const auto failedBuilds = [&] {
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, testing::Each(testing::StartsWith("ID should not be null Blank")));
+        return errors.size();
+    };
+    EXPECT_EQ(failedBuilds(), 4u);
+
+    // As an actor prepares it: its overriders are not cut short.
+    board->ApplyOverrideBlackboards();
+    EXPECT_EQ(board->Held().At(Key("Speed"))->BoxedValue(), Any(9.f));
+    EXPECT_EQ(failedBuilds(), 3u);
 }
 
 TEST_F(BlackboardTest, OnlyACodedBlackboardAppliesItsOverridesAgain) {

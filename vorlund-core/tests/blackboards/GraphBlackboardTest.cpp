@@ -15,7 +15,8 @@ using testing::ElementsAre;
 class GraphBlackboardTest : public CoreTest {
 protected:
     GraphBlackboardTest() {
-        AddContent("keys/k.json", R"({"type": "floatCVK", "each": ["Speed", "Level", "New"]})");
+        AddContent("keys/k.json", R"([{"type": "floatCVK", "each": ["Speed", "Level", "New"]},
+            {"type": "intCVK", "name": "Whole"}])");
         board = LoadObject(R"({"name": "Board", "components": [{"type": "GraphBlackboard",
             "variables": {"Speed": 1.5, "Level": 3, "Path": {"type": "Ray"}}}]})")
                     ->GetComponent<GraphBlackboard>();
@@ -55,6 +56,18 @@ TEST_F(GraphBlackboardTest, EveryTracedWriteReachesTheListenersOnce) {
     EXPECT_THAT(heard, ElementsAre(3, -1, 4, -1));
     EXPECT_THROW(speed->SetBoxedValue("fast"), InvalidCastError);
     EXPECT_EQ(speed->Value(), 5);
+}
+
+TEST_F(GraphBlackboardTest, AnUntypedWriteOfAnotherValueTypeIsRefusedAndTheValueStays) {
+    const Var<float> speed = Key("Speed")->Get(board);
+    EXPECT_THROW(speed->SetBoxedValue(Any(2)), InvalidCastError);
+    EXPECT_THROW(board->SetValueOrCreateNewAndSet(Key("Speed"), Any(2)), InvalidCastError);
+    EXPECT_THROW(board->SetValueOrCreateNewAndSet(
+                     Key("Speed"), Content<intCVK>("@keys/Whole")->CreateVariable(2)),
+                 InvalidCastError);
+    EXPECT_EQ(speed->Value(), 1.5f);
+    speed->SetBoxedValue(Any(2.f));
+    EXPECT_EQ(speed->Value(), 2.f);
 }
 
 /// Hears a variable's typed event.

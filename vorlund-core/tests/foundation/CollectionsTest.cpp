@@ -168,9 +168,21 @@ struct Tagged : Component {
         type.Base<Component>().Field("tags", &Tagged::tags);
     }
     void WhenLoaded() override { tags.Deserialize(); }
+    void WhenStoring() override { tags.Serialize(); }
 
     StringSet tags;
 };
+
+TEST_F(CollectionsTest, ASetChangedAtRunTimeIsCopiedWithItsChange) {
+    types.Add<Tagged>();
+    const Ref<Tagged> original =
+        LoadObject(R"({"components": [{"type": "Tagged", "tags": ["b", "a"]}]})")
+            ->GetComponent<Tagged>();
+    original->tags.Remove("b");
+    original->tags.Add("c");
+    const Ref<Tagged> copy = Instantiate(original->GetGameObject())->GetComponent<Tagged>();
+    EXPECT_THAT(copy->tags.Items(), ElementsAre("a", "c"));
+}
 
 /// What a described pair of the same items stores.
 struct PairedTags {

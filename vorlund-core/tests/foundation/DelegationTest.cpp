@@ -148,6 +148,34 @@ TEST_F(DelegationTest, AnEmbeddedParticipantHearsTheStartArgument) {
     EXPECT_EQ(finalizedWith, 7);
 }
 
+/// Keeps the box that each run hands it, and doubles the score it begins with.
+struct Doubler : Tracked, IEventDelegator<int> {
+    void OnDelegationBegin(const Shared<ArgVar<int>>& box) override {
+        box->value *= 2;
+        kept.push_back(box);
+    }
+    void OnDelegationCompleted(const Shared<ArgVar<int>>&) override {}
+    void OnDelegationCancelled(const Shared<ArgVar<int>>&) override {}
+
+    std::vector<Shared<ArgVar<int>>> kept;
+};
+
+TEST_F(DelegationTest, EachRunHandsOutABoxOfItsOwnThatKeepsItsValue) {
+    const auto score = CreateAsset<ScoreDelegation>();
+    std::vector<int> completedWith;
+    score->GetEventDelegation()->onComplete.Add([&](int with) { completedWith.push_back(with); });
+    Doubler doubler;
+    score->Register(&doubler);
+    for (const int start : {3, 5}) {
+        score->Start(start);
+        score->UpdateDelegation(&doubler, true);
+    }
+    EXPECT_THAT(completedWith, ElementsAre(6, 10));
+    ASSERT_EQ(doubler.kept.size(), 2u);
+    EXPECT_NE(doubler.kept[0], doubler.kept[1]);
+    EXPECT_EQ(doubler.kept[0]->value, 6);
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

@@ -205,6 +205,18 @@ TEST_F(ExtensionsTest, AFlatBodyIsKeptOffTheAxesAndTurnsTheShortWay) {
     EXPECT_NEAR(body->AngularVelocity(), -100, 0.01f);
 }
 
+TEST_F(ExtensionsTest, AFlatBodyTurnsTowardsATargetRightBehindItTheWayItsAngleSays) {
+    const auto body = CreateGameObject("Ball")->AddComponent<Rigidbody2D>();
+    Step();
+    const float perDegree = Time::DeltaTime() * 100;
+    body->SetRotation(45);
+    KMechanicalExtension::AimAtTarget(body, {-1, -1}, 1);
+    EXPECT_FLOAT_EQ(body->AngularVelocity(), -180 * perDegree);
+    body->SetRotation(-135);
+    KMechanicalExtension::AimAtTarget(body, {1, 1}, 1);
+    EXPECT_FLOAT_EQ(body->AngularVelocity(), 180 * perDegree);
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

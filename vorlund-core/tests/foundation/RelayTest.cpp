@@ -30,6 +30,18 @@ TEST_F(RelayTest, AScenesOwnRelayIsUsed) {
     EXPECT_FALSE(StaticUpdater::CreatedByRequirement());
 }
 
+class Beacon : public PersistentSingleton<Beacon> {};
+
+TEST_F(RelayTest, EveryPersistentSingletonSharesTheFlagsOfAll) {
+    types.Add<Beacon>();
+    EXPECT_FALSE(PersistentSingleton<>::IsInitialized() || Beacon::CreatedByRequirement());
+    StaticUpdater::Create();
+    EXPECT_TRUE(Beacon::IsInitialized() && Beacon::CreatedByRequirement());
+    EXPECT_TRUE(PersistentSingleton<>::IsInitialized());
+    EXPECT_EQ(Beacon::Instance()->GetGameObject()->Name(), "[Beacon]");
+    EXPECT_NE(Beacon::Instance()->GetGameObject(), StaticUpdater::Instance()->GetGameObject());
+}
+
 class Referee : public NonPersistentSingleton<Referee> {
     void OnInitialize() override { Log::Info(Name() + " arrives"); }
     void OnValidDestroy() override { Log::Info(Name() + " leaves"); }

@@ -89,8 +89,21 @@ TEST_F(StorageTest, ACloneIsDeepButSharesEngineObjects) {
     LazyCloner::CopyEngineObject(source, target, TypeOf<Chain>());
     EXPECT_EQ(target->length, 2);
     ExpectDeepCopy(target->first, source->first);
-    EXPECT_THROW(LazyCloner::CopyEngineObject(source, Find("B"), TypeOf<Chain>()),
-                 std::runtime_error);
+}
+
+TEST_F(StorageTest, AnEngineObjectsCopyTakesItsClassesFieldsAndLeavesItsLifeToTheEngine) {
+    const auto source = CreateGameObject("A")->AddComponent<Chain>();
+    const auto target = CreateGameObject("B")->AddComponent<Chain>();
+    source->length = 2;
+    source->first = TwoLinks();
+    target->SetEnabled(false);
+    LazyCloner::CopyEngineObject(source, target, TypeOf<Chain>());
+    EXPECT_EQ(target->length, 2);
+    EXPECT_FALSE(target->Enabled());
+    EXPECT_FALSE(target->IsActiveAndEnabled());
+    EXPECT_THAT([&] { LazyCloner::CopyEngineObject(source, Find("B"), TypeOf<Chain>()); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::EndsWith("fieldType = int length could not be set!")));
 }
 
 struct Twins : Component {
@@ -136,6 +149,10 @@ TEST_F(StorageTest, AListsFirstElementDecidesWhetherItsElementsAreCopied) {
     };
     const std::vector<Any> takenOver = clone({Any(1), Any(link)});
     EXPECT_EQ(takenOver[1].As<Shared<Link>>(), link);
+    // The wide decimal number is no number that is taken over.
+    const std::vector<Any> afterDecimal = clone({Any(1.5L), Any(link)});
+    EXPECT_EQ(afterDecimal[0].As<long double>(), 1.5L);
+    EXPECT_NE(afterDecimal[1].As<Shared<Link>>(), link);
     const std::vector<Any> copied = clone({Any(link), Any(1)});
     EXPECT_NE(copied[0].As<Shared<Link>>(), link);
     ExpectDeepCopy(copied[0].As<Shared<Link>>(), link);

@@ -13,6 +13,8 @@ public:
     static void Describe(TypeBuilder<TransferFloatVariable> type);
 
 private:
+    void WhenLoaded() override { _bbSource.Deserialize(); }
+    void WhenStoring() override { _bbSource.Serialize(); }
     void EachFrame() override;
     void RestoreToOther(float change);
     void DrainFromOther(float change);
