@@ -36,11 +36,19 @@ void BranchStates::ChooseBranch() {
     instance->onStateFinish().Add(this, &BranchStates::Finish);
 }
 
+// The flag is let go first, so that a branch that writes it as it exits does not have the other
+// one entered behind it.
+void BranchStates::OnExit() {
+    StopListening();
+    LeaveBranch();
+}
+
+// A branch that finishes as it exits is still heard.
 void BranchStates::LeaveBranch() {
     const StateRef instance = std::exchange(_currentState, {});
     if (!instance) return;
-    instance->onStateFinish().Remove(this, &BranchStates::Finish);
     instance->CheckoutExit();
+    instance->onStateFinish().Remove(this, &BranchStates::Finish);
     ReturnInstance(instance);
 }
 

@@ -2,6 +2,7 @@
 #include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/pooling/PoolSetup.h"
 #include "vorlund-core/states/nested/ActivationStateMachineComponent.h"
+#include "vorlund-core/states/nested/BranchStates.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -25,10 +26,31 @@ private:
     bool DecideRevertDeactivating() override { return on; }
 };
 
+/// As it exits, finishes or turns its flag over, as it is told.
+class Parting : public MonoStateComponent {
+public:
+    static void Describe(TypeBuilder<Parting> type) {
+        type.Base<MonoStateComponent>()
+            .Field("_flagCVK", &Parting::_flagCVK)
+            .Field("finishes", &Parting::finishes);
+    }
+
+    Ref<boolCVK> _flagCVK;
+    bool finishes = false;
+
+private:
+    void OnEnter() override { Log::Info("+" + Name()); }
+    void OnExit() override {
+        Log::Info("-" + Name());
+        if (finishes) Finish();
+        if (_flagCVK) Bind(_flagCVK)->SetValue(!Bind(_flagCVK)->Value());
+    }
+};
+
 class ContainerTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Switchable>();
+        types.Add<Switchable, Parting>();
         AddContent("keys/test.json", R"([
             {"type": "boolCVK", "name": "Flag"}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
             {"type": "ActorGroupCVK", "name": "Group"}, {"type": "ActorCVK", "name": "Other"},
@@ -143,6 +165,27 @@ TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExi
     actor->Stop();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("exiting already")));
     EXPECT_FALSE(Find<MonoStateComponent>("Active")->IsRunning());
+}
+
+TEST_F(ContainerTest, ABranchThatTurnsTheFlagOverAsItExitsWithItsContainerHasNoOtherEntered) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag"})");
+    Begin();
+    actor->Stop();
+    EXPECT_EQ(Trace(), "+Active -Active");
+    EXPECT_TRUE(Variable<bool>("Flag")->Value());
+    EXPECT_FALSE(State("B")->IsRunning());
+}
+
+TEST_F(ContainerTest, ABranchThatFinishesAsItIsLeftFinishesItsContainer) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "finishes": true})");
+    Begin();
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "+Active -Active +B");
+    EXPECT_TRUE(Find<BranchStates>("Active")->IsFinished());
 }
 
 TEST_F(ContainerTest, AnActivationMachineTurnsBackHalfWayAndWaitsBetweenEvaluations) {
