@@ -229,6 +229,31 @@ TEST_F(ContainerTest, GenericStatesWatchAGroupAndAThresholdAndShareVariables) {
     EXPECT_FALSE(actor->IsRunning());
 }
 
+TEST_F(ContainerTest, ActivatorsAskWhatTheyBeganToStopEvenWhenThatHasFinished) {
+    Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
+        {"type": "ActorActivatorState", "_actorCVK": "@keys/Other"},
+        {"type": "ActorGroupActivationState", "_actorGroupCVK": "@keys/Group"})");
+    const auto other =
+        LoadObject(
+            R"({"name": "Other", "components": [{"type": "FSMActor", "_initializeState": "Immediate",
+            "_inactiveState": "Empty", "_beginningState": "Immediate", "_activeState": "Empty",
+            "_stoppingState": "Immediate"}]})")
+            ->GetComponent<Actor>();
+    other->InitializeIfNot();
+    // A first round, to reach the pooled actor's blackboard and group.
+    Begin()->Stop();
+    TakeErrors();
+    actor->GetComponent<ActorGroup>()->AddActor(other);
+    Variable<Ref<Actor>>("Other")->SetValue(other);
+    Begin();
+    EXPECT_TRUE(other->IsRunning());
+    other->Finish();
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Tried stopping without initialization, NOT ALLOWED!Other",
+                            "Tried stopping without initialization, NOT ALLOWED!Other"));
+}
+
 TEST_F(ContainerTest, APlayersStoppingStateStopsItsActorAtOnceAndKeepsItOutOfItsPool) {
     AddContent("templates/subject.json", R"({"name": "Subject", "extends": "@templates/Thing",
         "overrides": {"#actor": {"_activeState": "#A", "_stoppingState": {"type": "StoppingPlayerState"}}}})");
