@@ -47,11 +47,17 @@ void ActorPartActivatorState::Describe(TypeBuilder<ActorPartActivatorState> type
 }
 
 void ActorPartActivatorState::OnEnter() {
-    for (const Ref<IActorPartCVK>& key : _actorParts) Bind(key)->Value()->Begin();
+    for (const auto& part : BindParts()) part->Value()->Begin();
 }
 
 void ActorPartActivatorState::OnExit() {
-    for (const Ref<IActorPartCVK>& key : _actorParts) StopIfThere(Bind(key)->Value());
+    for (const auto& part : BindParts()) StopIfThere(part->Value());
+}
+
+std::vector<Var<Ref<IActorPart>>> ActorPartActivatorState::BindParts() const {
+    std::vector<Var<Ref<IActorPart>>> parts;
+    for (const Ref<IActorPartCVK>& key : _actorParts) parts.push_back(Bind(key));
+    return parts;
 }
 
 }  // namespace QZ::Vorlund::Core

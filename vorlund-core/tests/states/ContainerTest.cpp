@@ -254,6 +254,17 @@ TEST_F(ContainerTest, ActivatorsAskWhatTheyBeganToStopEvenWhenThatHasFinished) {
                             "Tried stopping without initialization, NOT ALLOWED!Other"));
 }
 
+TEST_F(ContainerTest, APartActivatorWithoutItsPartsReportsEachMissingKeyInOrder) {
+    AddContent("keys/parts.json", R"({"type": "IActorPartCVK", "each": ["Arm", "Leg"]})");
+    Define(R"({"type": "ActorPartActivatorState", "_actorParts": ["@keys/Arm", "@keys/Leg"]})");
+    Begin();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::StartsWith("Key = Arm "), testing::StartsWith("Key = Leg "),
+                            HasSubstr("empty reference")));
+    actor->Stop();
+    TakeErrors();  // what its exit says of the parts it never had
+}
+
 TEST_F(ContainerTest, APlayersStoppingStateStopsItsActorAtOnceAndKeepsItOutOfItsPool) {
     AddContent("templates/subject.json", R"({"name": "Subject", "extends": "@templates/Thing",
         "overrides": {"#actor": {"_activeState": "#A", "_stoppingState": {"type": "StoppingPlayerState"}}}})");
