@@ -158,6 +158,10 @@ void ActorStateMachine::MakeCurrent(const StateRef& instance) {
     StartEvaluating(*_currentExits, instance, _currentStateTransitions);
 }
 
+// One might expect a failing entry step to reach whoever started or switched the machine. The
+// machine would then stop between two states (a start for good, neither running nor stopped), so
+// the failure is logged with the state, which stays current. The same holds for the announcement
+// and for the transition copies that a switch starts and stops.
 void ActorStateMachine::EnterCurrent() {
     const StateRef state = _currentState;
     Guarded(state.Target(), [&] { state->CheckoutEnter(_actor); });

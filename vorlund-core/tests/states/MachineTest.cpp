@@ -111,6 +111,23 @@ TEST_F(MachineTest, ASwitchThatHasNothingToEnterIsRefusedAndTheCurrentStateStays
     }
 }
 
+TEST_F(MachineTest, AFailingEntryIsLoggedAndTheMachineRunsOnFromThatState) {
+    SimplexCallbackState failing;
+    failing.onEnter.Add([] { throw std::runtime_error("the entry failed"); });
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "start" : "switch");
+        ActorStateMachine fresh;
+        first ? Start(fresh, {}, &failing) : (Start(fresh, {}, a), fresh.SetState(&failing));
+        EXPECT_THAT(TakeErrors(), ElementsAre("the entry failed"));
+        EXPECT_TRUE(fresh.IsRunning());
+        EXPECT_EQ(fresh.CurrentState(), &failing);
+        fresh.SetState(b);
+        EXPECT_TRUE(b->IsRunning() && !failing.IsRunning());
+        fresh.Finish();
+        Trace();
+    }
+}
+
 TEST_F(MachineTest, AFinishInsideTheFirstEntryIsRefusedAndThatStateStaysCurrent) {
     SimplexCallbackState first;
     first.onEnter.Add([&] { machine.Finish(); });
