@@ -196,7 +196,7 @@ TEST_F(MachineTest, ACallbackAddedOrRemovedWhileItsStateIsCurrentCountsAtOnceAnd
     EXPECT_EQ(machine.CurrentState(), b);
 }
 
-TEST_F(MachineTest, ATriggerFiresOnceAndOnlyWhileItsStateIsCurrent) {
+TEST_F(MachineTest, ATriggerFiresOnceOnlyWhileItsStateIsCurrentAndComesBackFromThePoolUnprimed) {
     Start(machine, {Binding::When(a, b, trigger)}, a);
     machine.PrimeTrigger(trigger);
     machine.SetState(c);
