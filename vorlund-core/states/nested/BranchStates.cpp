@@ -31,6 +31,9 @@ void BranchStates::ChooseBranch() {
     LeaveBranch();
     _currentState = instance;
     Companions::EnterOne(instance, *this);
+    // One might expect the branch just entered to be watched now. But one whose entry turned the
+    // flag over has been left again for the other branch, which is watched instead, and what it
+    // does after that is no longer this container's.
     if (_currentState != instance) return;
     if (instance->IsFinished()) return Finish();
     instance->onStateFinish().Add(this, &BranchStates::Finish);

@@ -26,24 +26,32 @@ private:
     bool DecideRevertDeactivating() override { return on; }
 };
 
-/// As it exits, finishes or turns its flag over, as it is told.
+/// As it exits, or as it enters when it is told so, turns its flag over and then finishes, as
+/// far as it is given a flag and told to finish.
 class Parting : public MonoStateComponent {
 public:
     static void Describe(TypeBuilder<Parting> type) {
         type.Base<MonoStateComponent>()
             .Field("_flagCVK", &Parting::_flagCVK)
-            .Field("finishes", &Parting::finishes);
+            .Field("finishes", &Parting::finishes)
+            .Field("onEntry", &Parting::onEntry);
     }
 
     Ref<boolCVK> _flagCVK;
-    bool finishes = false;
+    bool finishes = false, onEntry = false;
 
 private:
-    void OnEnter() override { Log::Info("+" + Name()); }
+    void OnEnter() override {
+        Log::Info("+" + Name());
+        if (onEntry) Part();
+    }
     void OnExit() override {
         Log::Info("-" + Name());
-        if (finishes) Finish();
+        if (!onEntry) Part();
+    }
+    void Part() {
         if (_flagCVK) Bind(_flagCVK)->SetValue(!Bind(_flagCVK)->Value());
+        if (finishes) Finish();
     }
 };
 
@@ -186,6 +194,18 @@ TEST_F(ContainerTest, ABranchThatFinishesAsItIsLeftFinishesItsContainer) {
     Variable<bool>("Flag")->SetValue(true);
     EXPECT_EQ(Trace(), "+Active -Active +B");
     EXPECT_TRUE(Find<BranchStates>("Active")->IsFinished());
+}
+
+TEST_F(ContainerTest, ABranchWhoseEntryTurnsTheFlagOverIsLeftForTheOtherAndFinishesNothing) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag", "onEntry": true, "finishes": true})");
+    Begin();
+    EXPECT_EQ(Trace(), "+Active -Active +B");
+    const auto branch = Find<BranchStates>("Active");
+    EXPECT_FALSE(branch->IsFinished());
+    State("B")->Finish();
+    EXPECT_TRUE(branch->IsFinished());
 }
 
 TEST_F(ContainerTest, AnActivationMachineTurnsBackHalfWayAndWaitsBetweenEvaluations) {
