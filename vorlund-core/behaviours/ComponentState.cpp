@@ -83,6 +83,9 @@ void ComponentState::Deactivate() {
     StartPolling(&ComponentState::PollDeactivate);
 }
 
+// One might expect a checkout to complete the change and no more. Called from outside while the
+// change is polled, it would leave the poll to complete the change a second time; so it ends that
+// poll.
 void ComponentState::CheckoutActivate() {
     _isActivating = false;
     _isFullyActivated = true;
@@ -99,9 +102,9 @@ void ComponentState::CheckoutDeactivate() {
     onDeactivated.Raise();
 }
 
-// One might expect a cancellation to clear only the flag of the change that it cancels. Each clears
-// the change and the wait for its cancellation, since a wait left marked would make every later
-// request in the other direction end in silence.
+// One might expect a cancellation to clear only the flag of the change that it cancels. A wait
+// left marked would have the component say that it is still cancelling once it has settled, so
+// each clears the wait too, and ends the polls of both, as the checkouts above do.
 void ComponentState::CheckoutCancelActivate() {
     _isActivating = _isCancellingActivating = false;
     _isFullyDeactivated = true;

@@ -21,7 +21,8 @@ void Machine::Describe(TypeBuilder<Machine> type) {
 void Machine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
     const auto& [initial, running, ending] = _stateInfo;
     // Only those not yet initialized, though one might expect all three: a state in two slots, or
-    // one that another owner has initialized, would say it is already and refuse.
+    // one that another owner has initialized, would be initialized again, and a machine that adds
+    // transitions of its own would add them a second time before it refused.
     for (const StateRef& state : {initial, running, ending})
         InitializeSubState(scriptableObjectPool, state);
 

@@ -13,9 +13,12 @@ public:
     bool IsPoolableScriptableObject() const override { return true; }
     Ref<ActorState> Asset() const { return Original().As<ActorState>(); }
     StateRef RealReference() override { return Asset(); }
+    /// Read from the actor each time: an asset keeps none of its own.
+    Ref<IVariableBlackboard> GetVariableBlackboard() const override { return BlackboardOfActor(); }
 
 protected:
     void OnCheckoutReturn() override { _isFinished = false; }
+    bool KeepsVariableBlackboard() const override { return false; }
 };
 
 class EmptyActorState : public ActorState {

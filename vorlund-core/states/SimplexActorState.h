@@ -13,16 +13,12 @@ public:
         if (!_isRunning) return StateBase::CheckoutEnter(actor);
         Log::Error("You cannot enter a state that you have already entered.(SimplexActorState)");
     }
-    /// Is never refused. What the state subscribed is undone after its exit step, even a failing
-    /// one.
+    /// Is never refused. What the state subscribed is undone after its exit step.
     void CheckoutExit() override {
         _isRunning = false;
-        try {
-            OnExit();
-        } catch (...) {
-            StopListening();
-            throw;
-        }
+        // As for the other states, where one might expect the failure to reach the owner: the
+        // owner would stop half-way through leaving this state, and keep it as current, exited.
+        Guarded(this, [&] { OnExit(); });
         StopListening();
     }
 };

@@ -24,7 +24,8 @@ public:
     // is no such thing.
     const Ref<IMainBehaviour>& GetMainBehaviour() const { return _actor; }
     const Ref<IActor>& GetActor() const { return _iActor; }
-    const Ref<IVariableBlackboard>& GetVariableBlackboard() const { return _variableBlackboard; }
+    /// A component or a plain state keeps the blackboard that it found at its entry.
+    virtual Ref<IVariableBlackboard> GetVariableBlackboard() const { return _variableBlackboard; }
     Ref<IUpdateBehaviour> UpdateBehaviour() const { return _actor.As<IUpdateBehaviour>(); }
     Ref<IFixedUpdateBehaviour> FixedUpdateBehaviour() const {
         return _actor.As<IFixedUpdateBehaviour>();
@@ -37,17 +38,21 @@ public:
 protected:
     virtual void OnEnter() {}
     virtual void OnExit() {}
+    /// Whether the entry keeps the blackboard that it finds.
+    virtual bool KeepsVariableBlackboard() const { return true; }
+    /// The entered behaviour's blackboard, as it is now.
+    Ref<IVariableBlackboard> BlackboardOfActor() const;
 
     /// The actor's variable under a required key.
     template <class Key>
     Var<typename Key::Held> Bind(const Ref<Key>& key) const {
-        return key->Get(_variableBlackboard);
+        return key->Get(GetVariableBlackboard());
     }
     /// Nothing, in silence, when the key is not set or the actor lacks its variable.
     template <class Key>
     Var<typename Key::Held> BindOptional(const Ref<Key>& key) const {
         Var<typename Key::Held> variable;
-        if (key) key->TryGet(_variableBlackboard, variable);
+        if (key) key->TryGet(GetVariableBlackboard(), variable);
         return variable;
     }
 

@@ -55,6 +55,17 @@ void StateField::Retrieve() {
     }
 }
 
+void StateField::SerializeInterfaceState() {
+    _interfaceState_SerializedObjects.clear();
+    _interfaceState_SerializedJSON = ObjectSerializer::WritePair(
+        TypeOf<Shared<IActorState>>(), &InterfaceState, _interfaceState_SerializedObjects);
+}
+
+void StateField::DeserializeInterfaceState() {
+    ObjectSerializer::ReadPair(_interfaceState_SerializedJSON, _interfaceState_SerializedObjects,
+                               TypeOf<Shared<IActorState>>(), &InterfaceState);
+}
+
 void StateField::Read(const Json& json, StateField& field, ValueReader& reader) {
     if (json.IsObject() && !json.Find("type")) return reader.ReadFields(json, field);
     if (field.ReadEmpty(json)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialize/ObjectSerializer.h"
 #include "vorlund-core/states/MonoStateComponent.h"
 
 namespace QZ::Vorlund::Core {
@@ -40,6 +41,10 @@ public:
     StateRef State() const;
     /// Sets `MonoState` to the last state component with the retrieval key on the given object.
     void Retrieve();
+    /// Writes `InterfaceState` into its field pair, as storing or copying the field does, and
+    /// reads it back from there, as a new object.
+    void SerializeInterfaceState();
+    void DeserializeInterfaceState();
 
     // What an editor offers.
     bool UseMono() const { return !IsEmptyState() && !_useInterfaceSerialized && _useMono; }
@@ -61,6 +66,8 @@ private:
     bool _useInterfaceSerialized = false;
     std::string _retrievalKey;
     Ref<Transform> _retrieveTransform;
+    ObjectList _interfaceState_SerializedObjects;
+    std::string _interfaceState_SerializedJSON;
 };
 
 }  // namespace QZ::Vorlund::Core

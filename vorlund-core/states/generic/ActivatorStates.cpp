@@ -4,10 +4,10 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-/// One might expect an exit to stop what the entry began in any case. When a scene goes, that may
-/// have finished before the state is exited, and stopping it would only be refused.
-void StopUnlessFinished(const auto& runnable) {
-    if (runnable && runnable->IsInitialized()) runnable->Stop();
+/// Also what has finished, or was never initialized, which then refuses to stop. One that has been
+/// destroyed is not there to be asked.
+void StopIfThere(const auto& runnable) {
+    if (runnable) runnable->Stop();
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ void ActorActivatorState::OnEnter() {
 }
 
 void ActorActivatorState::OnExit() {
-    StopUnlessFinished(_activated->Value());
+    StopIfThere(_activated->Value());
 }
 
 void ActorGroupActivationState::Describe(TypeBuilder<ActorGroupActivationState> type) {
@@ -39,7 +39,7 @@ void ActorGroupActivationState::OnEnter() {
 }
 
 void ActorGroupActivationState::OnExit() {
-    for (const Ref<IActor>& actor : _actorGroup->Value()->Actors()) StopUnlessFinished(actor);
+    for (const Ref<IActor>& actor : _actorGroup->Value()->Actors()) StopIfThere(actor);
 }
 
 void ActorPartActivatorState::Describe(TypeBuilder<ActorPartActivatorState> type) {
@@ -47,11 +47,17 @@ void ActorPartActivatorState::Describe(TypeBuilder<ActorPartActivatorState> type
 }
 
 void ActorPartActivatorState::OnEnter() {
-    for (const Ref<IActorPartCVK>& key : _actorParts) Bind(key)->Value()->Begin();
+    for (const auto& part : BindParts()) part->Value()->Begin();
 }
 
 void ActorPartActivatorState::OnExit() {
-    for (const Ref<IActorPartCVK>& key : _actorParts) StopUnlessFinished(Bind(key)->Value());
+    for (const auto& part : BindParts()) StopIfThere(part->Value());
+}
+
+std::vector<Var<Ref<IActorPart>>> ActorPartActivatorState::BindParts() const {
+    std::vector<Var<Ref<IActorPart>>> parts;
+    for (const Ref<IActorPartCVK>& key : _actorParts) parts.push_back(Bind(key));
+    return parts;
 }
 
 }  // namespace QZ::Vorlund::Core

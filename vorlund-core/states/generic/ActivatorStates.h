@@ -39,6 +39,8 @@ public:
 private:
     void OnEnter() override;
     void OnExit() override;
+    /// All of them before any is used, so that each missing one is told of.
+    std::vector<Var<Ref<IActorPart>>> BindParts() const;
 
     std::vector<Ref<IActorPartCVK>> _actorParts;
 };

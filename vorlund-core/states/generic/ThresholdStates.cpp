@@ -13,8 +13,9 @@ void ActorGroupThresholdSetBoolState::Describe(TypeBuilder<ActorGroupThresholdSe
 }
 
 void ActorGroupThresholdSetBoolState::OnEnter() {
-    _actorGroup = Bind(_actorGroupCVK)->Value();
+    const Var<Ref<ActorGroup>> group = Bind(_actorGroupCVK);
     _boolean = Bind(_booleanCVK);
+    _actorGroup = group->Value();
     Listen(_actorGroup, _actorGroup->onActorCountChanged,
            &ActorGroupThresholdSetBoolState::OnCountChanged);
 }

@@ -13,8 +13,8 @@ constexpr std::uint8_t LongestChain = 64;
 void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& initialActorState) {
     if (!_isInitialized)
         return Log::Error("You have to initialize this state machine first!", actor);
-    // Also while the first state is being entered: a start then would enter a second state beside
-    // the first.
+    // One might expect only a running machine to refuse a start. But a start from inside the first
+    // entry, before the machine counts as running, would enter a second state beside the first.
     if (_phase != Phase::Stopped)
         return Log::Error(
             "State machine is already running. You have to Finish it in order to start it again.",
@@ -36,11 +36,9 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
     // until then it refuses to be finished, though that state may still move it on.
     _phase = Phase::Entering;
     EnterCurrent();
-    if (_phase == Phase::Entering)
-        Guarded(_actor.Target(), [&] { onStateTransition.Raise({}, _currentState, {}); });
-    // Only the tail of an endless chain that began in that entry can have finished the machine.
-    if (_phase != Phase::Entering) return;
+    Guarded(_actor.Target(), [&] { onStateTransition.Raise({}, _currentState, {}); });
     _phase = Phase::Running;
+    _isRunning = true;
     EvaluateTransitions();
     if (actor && actor->CanDebug()) Log::Info(actor->Name() + " state machine started...");
 }
@@ -48,7 +46,7 @@ void ActorStateMachine::Start(const Ref<IMainBehaviour>& actor, const StateRef& 
 void ActorStateMachine::Finish() {
     if (!_isInitialized)
         return Log::Error("You have to initialize this state machine first!", _actor);
-    if (_phase == Phase::Stopped || _phase == Phase::Entering)
+    if (!_isRunning)
         return Log::Error(
             "State machine is already NOT running. You have to Start it in order to finish it.",
             _actor);
@@ -74,6 +72,7 @@ void ActorStateMachine::Finish() {
     _stateAfterEntry = {};
     _finishAfterEntry = false;
     _phase = Phase::Stopped;
+    _isRunning = false;
     if (debug) Log::Info(_actor->Name() + " state machine finished...");
 }
 
@@ -85,8 +84,17 @@ void ActorStateMachine::Switch(const StateRef& target,
     if (_phase == Phase::Stopped)
         return Log::Error("The state machine is not running, so it cannot enter " + TextOf(target),
                           _actor);
+    // One might expect a switch to no state to leave the current one all the same. There would be
+    // nothing to enter then, and the machine would run on with no state at all.
     if (!target)
         return Log::Error("The state to follow " + TextOf(_currentState) + " is not set", _actor);
+    // The current state is exited before the target's copy is taken, so the copy is asked for
+    // first: a state left for a copy that cannot be had would stay current, exited.
+    if (target->IsPoolableScriptableObject() && !_scriptableObjectPool) {
+        return Log::Error(
+            _actor->GetTransform()->ToString() + " failed to provide ScriptableObjectPool!",
+            _actor);
+    }
     // One might expect a switch asked for from an exit step or a transition's listener to be made
     // at once. But then the state being left would be exited twice, its copy returned twice, and
     // the state entered for the request left running behind the one this switch enters; so the
@@ -112,7 +120,7 @@ void ActorStateMachine::Step(const StateRef& target, const Ref<IActorStateTransi
     const StateRef next = std::exchange(_stateAfterEntry, {});
     const bool finish = std::exchange(_finishAfterEntry, false);
     EnterCurrent();
-    // A finish asked for while the first state is still being entered is refused there.
+    // Unless that entry has finished the machine already.
     if (finish && _phase != Phase::Stopped) Finish();
     if (_phase == Phase::Stopped) return;
     if (next) return SetState(next);
@@ -129,8 +137,8 @@ StateRef ActorStateMachine::Leave(const StateRef& target,
     }
     const ScopedValue leaving(_phase, Phase::Leaving);
     const StateRef old = _currentState;
-    const StateRef next = TakeInstance(_scriptableObjectPool, target);
     if (old) old->CheckoutExit();
+    const StateRef next = TakeInstance(_scriptableObjectPool, target);
     // The old state has gone, so the switch must be completed whatever the listeners do.
     Guarded(_actor.Target(), [&] {
         if (transition) transition->OnTransition(_actor, old, next);
@@ -150,6 +158,10 @@ void ActorStateMachine::MakeCurrent(const StateRef& instance) {
     StartEvaluating(*_currentExits, instance, _currentStateTransitions);
 }
 
+// One might expect a failing entry step to reach whoever started or switched the machine. The
+// machine would then stop between two states (a start for good, neither running nor stopped), so
+// the failure is logged with the state, which stays current. The same holds for the announcement
+// and for the transition copies that a switch starts and stops.
 void ActorStateMachine::EnterCurrent() {
     const StateRef state = _currentState;
     Guarded(state.Target(), [&] { state->CheckoutEnter(_actor); });

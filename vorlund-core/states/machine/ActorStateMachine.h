@@ -21,9 +21,10 @@ namespace QZ::Vorlund::Core {
 /// | cut off  | refused  | ignored              | finishes             | evaluates             |
 ///
 /// Entering is the start's first entry and its announcement: the machine counts as running only
-/// after them. Leaving runs from the old state's exit to the return of its copies, the
-/// announcement of the switch between. Cut off is the rest of a chain of switches that went on
-/// without end; it ends when the call that began the chain returns.
+/// after them: until then `IsRunning` is false and `Finish` is refused, also while a switch made
+/// inside that entry leaves a state or is cut off. Leaving runs from the old state's exit to the
+/// return of its copies, the announcement of the switch between. Cut off is the rest of a chain of
+/// switches that went on without end; it ends when the call that began the chain returns.
 class ActorStateMachine {
 public:
     using Trigger = Ref<TriggerActorStateTransition>;
@@ -33,7 +34,7 @@ public:
     ActorStateMachine& operator=(const ActorStateMachine&) = delete;
 
     bool IsInitialized() const { return _isInitialized; }
-    bool IsRunning() const { return _phase != Phase::Stopped && _phase != Phase::Entering; }
+    bool IsRunning() const { return _isRunning; }
     const StateRef& CurrentState() const { return _currentState; }
 
     /// Adds to the bindings that it has.
@@ -119,6 +120,8 @@ private:
     bool _hasAssetTransitions = false;
     Phase _phase = Phase::Stopped;
     bool _isInitialized = false;
+    /// From the end of the start's first entry to the finish.
+    bool _isRunning = false;
     /// Whether the last chain was cut off, so that one met again in every frame is told of once.
     bool _wasCutOff = false;
     /// Asked for while leaving a state, and done just after the next entry: the finish goes first.

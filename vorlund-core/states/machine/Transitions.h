@@ -115,7 +115,8 @@ public:
 
 private:
     bool OnEvaluate(const Ref<IMainBehaviour>&) override { return std::exchange(_isPrimed, false); }
-    /// The copy's next user may be another actor.
+    /// One might expect a copy to come back from the pool as it went. Its next user may be another
+    /// actor, though, for which a priming left over would fire at once.
     void OnCheckoutReturn() override { CancelTrigger(); }
 
     bool _isPrimed = false;

@@ -31,16 +31,27 @@ void BranchStates::ChooseBranch() {
     LeaveBranch();
     _currentState = instance;
     Companions::EnterOne(instance, *this);
+    // One might expect the branch just entered to be watched now. But one whose entry turned the
+    // flag over has been left again for the other branch, which is watched instead, and what it
+    // does after that is no longer this container's.
     if (_currentState != instance) return;
     if (instance->IsFinished()) return Finish();
     instance->onStateFinish().Add(this, &BranchStates::Finish);
 }
 
+// The flag is let go first, so that a branch that writes it as it exits does not have the other
+// one entered behind it.
+void BranchStates::OnExit() {
+    StopListening();
+    LeaveBranch();
+}
+
+// A branch that finishes as it exits is still heard.
 void BranchStates::LeaveBranch() {
     const StateRef instance = std::exchange(_currentState, {});
     if (!instance) return;
-    instance->onStateFinish().Remove(this, &BranchStates::Finish);
     instance->CheckoutExit();
+    instance->onStateFinish().Remove(this, &BranchStates::Finish);
     ReturnInstance(instance);
 }
 

@@ -14,7 +14,7 @@ public:
 
 private:
     void OnEnter() override;
-    void OnExit() override { LeaveBranch(); }
+    void OnExit() override;
     void ChooseBranch();
     void LeaveBranch();
 

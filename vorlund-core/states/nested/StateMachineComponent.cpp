@@ -21,14 +21,12 @@ void StateMachineComponent::Initialize(const Ref<IScriptableObjectPool>& scripta
 void StateMachineComponent::OnEnter() {
     OnVariableBlackboardReceivedAtEnter();
     Companions::Enter(_parallelStates, *this);
-    if (!_actorStateMachine.IsRunning()) {
-        Companions::StartMachine(*this, _actorStateMachine,
-                                 [&] { _actorStateMachine.Begin(GetMainBehaviour()); });
-    }
+    Companions::StartMachine(*this, _actorStateMachine,
+                             [&] { _actorStateMachine.Begin(GetMainBehaviour()); });
 }
 
 void StateMachineComponent::OnExit() {
-    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+    _actorStateMachine.Finish();
     Companions::Exit(_parallelStates);
 }
 

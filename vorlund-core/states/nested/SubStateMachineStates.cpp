@@ -27,7 +27,8 @@ void SubStateMachineActorState::OnEnter() {
 
 void SubStateMachineActorState::OnExit() {
     Companions::Release(_instanceStates);
-    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+    StopListening();
+    _actorStateMachine.Finish();
 }
 
 void SubStateMachineActorState::Evaluate() {
@@ -39,8 +40,8 @@ void SimplexSubStateMachineState::Initialize(const Ref<IScriptableObjectPool>& s
                                              const std::vector<ActorStateBinding>& bindings,
                                              const std::vector<StateRef>& parallelStates) {
     _parallelStates = parallelStates;
-    // Only those not yet initialized, though one might expect every one, for the reason that an
-    // FSM actor gives for its slots.
+    // Only those not yet initialized, though one might expect every one: a machine among them that
+    // adds transitions of its own would add them a second time before it refused.
     for (const StateRef& state : _parallelStates) InitializeSubState(soPool, state);
     _stateMachine.Initialize(bindings, soPool);
 }
@@ -54,7 +55,8 @@ void SimplexSubStateMachineState::OnEnter() {
 
 void SimplexSubStateMachineState::OnExit() {
     Companions::Exit(_parallelStates);
-    if (_stateMachine.IsRunning()) _stateMachine.Finish();
+    StopListening();
+    _stateMachine.Finish();
 }
 
 void LinkedSubStateMachineActorState::Describe(TypeBuilder<LinkedSubStateMachineActorState> type) {

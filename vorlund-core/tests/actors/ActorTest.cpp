@@ -546,7 +546,7 @@ TEST_F(ActorTest, APartActivatorRunsItsPartsForAsLongAsItIsEntered) {
     EXPECT_EQ(running(), "--");
 }
 
-TEST_F(ActorTest, AnActivatorLeftAfterItsPartsHaveFinishedStopsNothingAndSaysNothing) {
+TEST_F(ActorTest, AnActivatorLeftAfterItsPartsHaveFinishedAsksThemToStopAndTheyRefuse) {
     AddContent("keys/test.json", R"({"type": "IActorPartCVK", "name": "Arm"})");
     const Ref<Actor> actor = Load(R"({"type": "FSMActor", "_actorBlackboard": "#own",
         "_initialActorParts": ["#arm"], "_initializeState": "Immediate", "_inactiveState": "#A",
@@ -559,7 +559,7 @@ TEST_F(ActorTest, AnActivatorLeftAfterItsPartsHaveFinishedStopsNothingAndSaysNot
     Step();
     actor->GetComponent<MonoActorPart>()->Finish();
     actor->Stop();
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Tried stopping without initialization, NOT ALLOWED!"));
     EXPECT_FALSE(actor->GetComponent<ActorPartActivatorState>()->IsRunning());
 }
 

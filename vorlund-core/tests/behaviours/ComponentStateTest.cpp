@@ -95,6 +95,44 @@ TEST_F(ComponentStateTest, AChangeTurnedBackByItsStartHookEndsWhereTheTurnLeadsO
     EXPECT_FALSE(door->IsFullyActivated() || door->IsActivating());
 }
 
+TEST_F(ComponentStateTest, ACheckoutCalledWhileItsChangeIsPolledEndsThatPoll) {
+    // Each waits for what the checkout then completes at once, and is let complete it in a frame.
+    const struct {
+        std::string_view requests;
+        void (ComponentState::*checkout)();
+        std::string_view story;
+    } cases[] = {{"A", &ComponentState::CheckoutActivate, "opening open "},
+                 {"D", &ComponentState::CheckoutDeactivate, "closing closed "},
+                 {"AD", &ComponentState::CheckoutCancelActivate, "opening unopened "},
+                 {"DA", &ComponentState::CheckoutCancelDeactivate, "closing unclosed "}};
+    for (const auto& [requests, checkout, story] : cases) {
+        SCOPED_TRACE(std::string(requests));
+        const auto door = CreateGameObject("Door")->AddComponent<Door>();
+        door->Initialize({});
+        for (const char request : requests) request == 'A' ? door->Activate() : door->Deactivate();
+        ((*door).*checkout)();
+        door->completes = door->cancels = true;
+        Step();
+        EXPECT_EQ(door->story, story);
+        EXPECT_FALSE(door->IsCancellingActivating() || door->IsCancellingDeactivating());
+    }
+}
+
+TEST_F(ComponentStateTest, ACancellationCompletedByItsPollLeavesNoCancellingFlag) {
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "closing");
+        const auto door = CreateGameObject("Door")->AddComponent<Door>();
+        door->Initialize({});
+        opening ? door->Activate() : door->Deactivate();
+        opening ? door->Deactivate() : door->Activate();
+        EXPECT_TRUE(opening ? door->IsCancellingActivating() : door->IsCancellingDeactivating());
+        door->cancels = true;
+        Step();
+        EXPECT_FALSE(door->IsCancellingActivating() || door->IsCancellingDeactivating());
+        EXPECT_EQ(opening ? door->IsFullyDeactivated() : door->IsFullyActivated(), true);
+    }
+}
+
 TEST_F(ComponentStateTest, RepeatedRequestsAreRefusedAndAnEarlyOneOnlyReported) {
     const auto door = CreateGameObject("Door")->AddComponent<Door>();
     door->Activate();

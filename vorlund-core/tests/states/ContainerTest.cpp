@@ -2,6 +2,7 @@
 #include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/pooling/PoolSetup.h"
 #include "vorlund-core/states/nested/ActivationStateMachineComponent.h"
+#include "vorlund-core/states/nested/BranchStates.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -25,10 +26,39 @@ private:
     bool DecideRevertDeactivating() override { return on; }
 };
 
+/// As it exits, or as it enters when it is told so, turns its flag over and then finishes, as
+/// far as it is given a flag and told to finish.
+class Parting : public MonoStateComponent {
+public:
+    static void Describe(TypeBuilder<Parting> type) {
+        type.Base<MonoStateComponent>()
+            .Field("_flagCVK", &Parting::_flagCVK)
+            .Field("finishes", &Parting::finishes)
+            .Field("onEntry", &Parting::onEntry);
+    }
+
+    Ref<boolCVK> _flagCVK;
+    bool finishes = false, onEntry = false;
+
+private:
+    void OnEnter() override {
+        Log::Info("+" + Name());
+        if (onEntry) Part();
+    }
+    void OnExit() override {
+        Log::Info("-" + Name());
+        if (!onEntry) Part();
+    }
+    void Part() {
+        if (_flagCVK) Bind(_flagCVK)->SetValue(!Bind(_flagCVK)->Value());
+        if (finishes) Finish();
+    }
+};
+
 class ContainerTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Switchable>();
+        types.Add<Switchable, Parting>();
         AddContent("keys/test.json", R"([
             {"type": "boolCVK", "name": "Flag"}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
             {"type": "ActorGroupCVK", "name": "Group"}, {"type": "ActorCVK", "name": "Other"},
@@ -145,6 +175,39 @@ TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExi
     EXPECT_FALSE(Find<MonoStateComponent>("Active")->IsRunning());
 }
 
+TEST_F(ContainerTest, ABranchThatTurnsTheFlagOverAsItExitsWithItsContainerHasNoOtherEntered) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag"})");
+    Begin();
+    actor->Stop();
+    EXPECT_EQ(Trace(), "+Active -Active");
+    EXPECT_TRUE(Variable<bool>("Flag")->Value());
+    EXPECT_FALSE(State("B")->IsRunning());
+}
+
+TEST_F(ContainerTest, ABranchThatFinishesAsItIsLeftFinishesItsContainer) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "finishes": true})");
+    Begin();
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "+Active -Active +B");
+    EXPECT_TRUE(Find<BranchStates>("Active")->IsFinished());
+}
+
+TEST_F(ContainerTest, ABranchWhoseEntryTurnsTheFlagOverIsLeftForTheOtherAndFinishesNothing) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag", "onEntry": true, "finishes": true})");
+    Begin();
+    EXPECT_EQ(Trace(), "+Active -Active +B");
+    const auto branch = Find<BranchStates>("Active");
+    EXPECT_FALSE(branch->IsFinished());
+    State("B")->Finish();
+    EXPECT_TRUE(branch->IsFinished());
+}
+
 TEST_F(ContainerTest, AnActivationMachineTurnsBackHalfWayAndWaitsBetweenEvaluations) {
     Define(
         R"({"type": "Switchable", "_evaluateWaitTime": 0.5, "_optInitialState": "Empty", "_optActivatingState": "#A",
@@ -184,6 +247,42 @@ TEST_F(ContainerTest, GenericStatesWatchAGroupAndAThresholdAndShareVariables) {
     EXPECT_TRUE(Variable<bool>("Flag")->Value());
     other->GetVariableBlackboard()->Get<float>("Heat")->SetValue(5);
     EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(ContainerTest, ActivatorsAskWhatTheyBeganToStopEvenWhenThatHasFinished) {
+    Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
+        {"type": "ActorActivatorState", "_actorCVK": "@keys/Other"},
+        {"type": "ActorGroupActivationState", "_actorGroupCVK": "@keys/Group"})");
+    const auto other =
+        LoadObject(
+            R"({"name": "Other", "components": [{"type": "FSMActor", "_initializeState": "Immediate",
+            "_inactiveState": "Empty", "_beginningState": "Immediate", "_activeState": "Empty",
+            "_stoppingState": "Immediate"}]})")
+            ->GetComponent<Actor>();
+    other->InitializeIfNot();
+    // A first round, to reach the pooled actor's blackboard and group.
+    Begin()->Stop();
+    TakeErrors();
+    actor->GetComponent<ActorGroup>()->AddActor(other);
+    Variable<Ref<Actor>>("Other")->SetValue(other);
+    Begin();
+    EXPECT_TRUE(other->IsRunning());
+    other->Finish();
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Tried stopping without initialization, NOT ALLOWED!Other",
+                            "Tried stopping without initialization, NOT ALLOWED!Other"));
+}
+
+TEST_F(ContainerTest, APartActivatorWithoutItsPartsReportsEachMissingKeyInOrder) {
+    AddContent("keys/parts.json", R"({"type": "IActorPartCVK", "each": ["Arm", "Leg"]})");
+    Define(R"({"type": "ActorPartActivatorState", "_actorParts": ["@keys/Arm", "@keys/Leg"]})");
+    Begin();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::StartsWith("Key = Arm "), testing::StartsWith("Key = Leg "),
+                            HasSubstr("empty reference")));
+    actor->Stop();
+    TakeErrors();  // what its exit says of the parts it never had
 }
 
 TEST_F(ContainerTest, APlayersStoppingStateStopsItsActorAtOnceAndKeepsItOutOfItsPool) {

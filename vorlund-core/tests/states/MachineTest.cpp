@@ -9,13 +9,19 @@ namespace {
 
 using Binding = ActorStateBinding;
 
+/// Says when the pool hands out a copy of it.
+class TakenAsset : public TracedAsset {
+    void OnCheckoutRetrieval() override { Log::Info("take " + Name()); }
+};
+
 class MachineTest : public StateTest {
 protected:
     void SetUp() override {
+        types.Add<TakenAsset>();
         AddContent("states/test.json", R"([
             {"type": "EmptyActorStateTransition", "name": "Always"},
             {"type": "TriggerActorStateTransition", "name": "Trigger"},
-            {"type": "TracedAsset", "each": ["P", "Q"]}])");
+            {"type": "TracedAsset", "each": ["P", "Q"]}, {"type": "TakenAsset", "name": "T"}])");
         LoadObject(
             R"({"name": "Hero", "components": [{"type": "MonoActor"}, {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"}],
                        "children": [)" +
@@ -56,6 +62,70 @@ TEST_F(MachineTest, TheStartAnnouncesTheStateThatTheFirstEntryMovedOnTo) {
         [&](const StateRef&, const StateRef& to, const auto&) { announced = to; });
     Start(machine, {}, &first);
     EXPECT_EQ(announced, b);
+}
+
+TEST_F(MachineTest, ASwitchExitsTheCurrentStateBeforeItTakesTheTargetsCopy) {
+    Start(machine, {}, a);
+    machine.SetState(Content<ActorState>("@states/T"));
+    EXPECT_EQ(Trace(), "+A -A take T +T");
+}
+
+TEST_F(MachineTest, TheMachineIsNotRunningUntilItsFirstEntryIsOverAlsoInASwitchMadeThere) {
+    SimplexCallbackState first, second;
+    std::vector<bool> running;
+    first.onEnter.Add([&] { machine.SetState(&second); });
+    first.onExit.Add([&] { running.push_back(machine.IsRunning()); });
+    second.onEnter.Add([&] { running.push_back(machine.IsRunning()); });
+    Start(machine, {}, &first);
+    EXPECT_THAT(running, ElementsAre(false, false));
+    EXPECT_TRUE(machine.IsRunning());
+}
+
+TEST_F(MachineTest, AStartFromInsideTheFirstEntryIsRefusedSoThatNoSecondStateIsEntered) {
+    SimplexCallbackState first;
+    first.onEnter.Add([&] { machine.Start(Find<Actor>("Hero"), b); });
+    Start(machine, {}, &first);
+    EXPECT_THAT(TakeErrors(), ElementsAre("State machine is already running. You have to Finish "
+                                          "it in order to start it again."));
+    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(machine.CurrentState(), &first);
+}
+
+TEST_F(MachineTest, ASwitchThatHasNothingToEnterIsRefusedAndTheCurrentStateStays) {
+    const struct {
+        StateRef target;
+        const char* error;
+    } cases[] = {{{}, "The state to follow A"},
+                 {Content<ActorState>("@states/P"), "failed to provide ScriptableObjectPool!"}};
+    for (const auto& [target, error] : cases) {
+        SCOPED_TRACE(error);
+        ActorStateMachine unpooled;
+        unpooled.Initialize({}, {});
+        unpooled.Start(Find<Actor>("Hero"), a);
+        unpooled.SetState(target);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_EQ(unpooled.CurrentState(), a);
+        EXPECT_TRUE(a->IsRunning());
+        unpooled.Finish();
+        Trace();
+    }
+}
+
+TEST_F(MachineTest, AFailingEntryIsLoggedAndTheMachineRunsOnFromThatState) {
+    SimplexCallbackState failing;
+    failing.onEnter.Add([] { throw std::runtime_error("the entry failed"); });
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "start" : "switch");
+        ActorStateMachine fresh;
+        first ? Start(fresh, {}, &failing) : (Start(fresh, {}, a), fresh.SetState(&failing));
+        EXPECT_THAT(TakeErrors(), ElementsAre("the entry failed"));
+        EXPECT_TRUE(fresh.IsRunning());
+        EXPECT_EQ(fresh.CurrentState(), &failing);
+        fresh.SetState(b);
+        EXPECT_TRUE(b->IsRunning() && !failing.IsRunning());
+        fresh.Finish();
+        Trace();
+    }
 }
 
 TEST_F(MachineTest, AFinishInsideTheFirstEntryIsRefusedAndThatStateStaysCurrent) {
@@ -126,7 +196,7 @@ TEST_F(MachineTest, ACallbackAddedOrRemovedWhileItsStateIsCurrentCountsAtOnceAnd
     EXPECT_EQ(machine.CurrentState(), b);
 }
 
-TEST_F(MachineTest, ATriggerFiresOnceAndOnlyWhileItsStateIsCurrent) {
+TEST_F(MachineTest, ATriggerFiresOnceOnlyWhileItsStateIsCurrentAndComesBackFromThePoolUnprimed) {
     Start(machine, {Binding::When(a, b, trigger)}, a);
     machine.PrimeTrigger(trigger);
     machine.SetState(c);

@@ -1,4 +1,5 @@
 #include "vorlund-core/states/SimplexActorState.h"
+#include "vorlund-core/states/StateField.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -30,17 +31,27 @@ class CoolerState : public Cooler<MonoStateComponent> {};
 class CoolerAsset : public Cooler<ActorState> {};
 class CoolerSimplex : public Cooler<SimplexActorState> {};
 
+/// Fails as it exits.
+template <class Family>
+class Failing : public Family {
+    void OnExit() override { throw std::runtime_error("the exit failed"); }
+};
+
+class FailingState : public Failing<MonoStateComponent> {};
+class FailingAsset : public Failing<ActorState> {};
+
 class StateFamiliesTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<CoolerState, CoolerAsset>();
+        types.Add<CoolerState, CoolerAsset, FailingState, FailingAsset>();
         AddContent("keys/test.json", R"({"type": "floatCVK", "name": "Heat"})");
         AddContent("states/test.json",
-                   R"({"type": "CoolerAsset", "name": "Cooler", "_heatCVK": "@keys/Heat"})");
+                   R"([{"type": "CoolerAsset", "name": "Cooler", "_heatCVK": "@keys/Heat"},
+                       {"type": "FailingAsset", "name": "Failing"}])");
         LoadObject(R"({"name": "Hero", "components": [
             {"type": "MonoActor", "_actorBlackboard": "#self"}, {"type": "SceneContext"}, {"type": "GeneralScriptableObjectPool"},
             {"type": "VariableBlackboard", "_dictionary": {"@keys/Heat": 1}},
-            {"type": "CoolerState", "_heatCVK": "@keys/Heat"}]})");
+            {"type": "CoolerState", "_heatCVK": "@keys/Heat"}, {"type": "FailingState"}]})");
         machine.Initialize({}, Find<IScriptableObjectPool>("Hero"));
     }
 
@@ -67,6 +78,55 @@ TEST_F(StateFamiliesTest, WhatAStateSubscribedIsHeardThroughItsExitStepAndNotAft
         heat->SetValue(7);
         EXPECT_EQ(Trace(), "heard 5 heard 0");
     }
+}
+
+TEST_F(StateFamiliesTest, AnExitStepThatFailsIsLoggedAndTheStateStillExits) {
+    Failing<SimplexActorState> simplex;
+    SimplexEmptyState next;
+    const struct {
+        const char* family;
+        StateRef state;
+    } cases[] = {{"component", Find<FailingState>("Hero")},
+                 {"asset", Content<ActorState>("@states/Failing")},
+                 {"plain object", &simplex}};
+    for (const auto& [family, state] : cases) {
+        SCOPED_TRACE(family);
+        machine.Start(Find<Actor>("Hero"), state);
+        const StateRef entered = machine.CurrentState();
+        machine.SetState(&next);
+        EXPECT_THAT(TakeErrors(), ElementsAre("the exit failed"));
+        EXPECT_FALSE(entered->IsRunning());
+        EXPECT_EQ(machine.CurrentState(), &next);
+        machine.Finish();
+    }
+}
+
+TEST_F(StateFamiliesTest, AnAssetReadsItsActorsBlackboardAtEachReadWhereAComponentKeepsItsOwn) {
+    const Ref<Actor> hero = Find<Actor>("Hero");
+    hero->InitializeIfNot();
+    const Ref<IVariableBlackboard> blackboard = hero->GetVariableBlackboard();
+    const auto component = Find<CoolerState>("Hero");
+    const auto asset = Content<CoolerAsset>("@states/Cooler");
+    component->CheckoutEnter(hero);
+    asset->CheckoutEnter(hero);
+    hero->Finish();
+    EXPECT_EQ(component->GetVariableBlackboard(), blackboard);
+    EXPECT_FALSE(asset->GetVariableBlackboard());
+}
+
+TEST_F(StateFamiliesTest, AStateFieldReadsTheStateThatItHoldsInPlaceBackFromItsPair) {
+    StateField field;
+    const auto held = MakeShared<SimplexEmptyState>(true, "Held");
+    field.InterfaceState = held;
+    field.SerializeInterfaceState();
+    held->EmptyName = "Changed";
+    field.DeserializeInterfaceState();
+    const auto back = StateRef(field.InterfaceState).As<SimplexEmptyState>();
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, StateRef(held));
+    EXPECT_EQ(back->EmptyName, "Held");
+    back->CheckoutEnter(Find<Actor>("Hero"));
+    EXPECT_TRUE(back->IsFinished());
 }
 
 }  // namespace
