@@ -67,6 +67,16 @@ TEST_F(ProjectileTest, ShotsSpendAmmunitionAndAffectEachActorOnce) {
     EXPECT_EQ(std::ranges::count(TakeInfos(), "Insufficient Ammo"), 3);
 }
 
+TEST_F(ProjectileTest, ALauncherWithoutAnOwnerShootsAndLeavesEveryAimAsItIs) {
+    Load(Launcher(""));
+    ASSERT_FALSE(Find<Actor>("Launcher")->OwnerActor());
+    Start("Launcher");
+    RunFor(0.55f);
+    EXPECT_EQ(InUse("@templates/Bolt"), 1);
+    EXPECT_TRUE(VariableOf<bool>("Hero", "CanTrack")->Value());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ProjectileTest, TheFiringFlagPausesTheWaitAndAsATriggerGivesOneShot) {
     AddKeys("boolCVK", R"("Firing")");
     Load(Launcher(R"("@test/Firing": true)",
