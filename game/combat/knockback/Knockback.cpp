@@ -44,10 +44,11 @@ void RagdollKnockbackMockState::OnEnter() {
     const Var<float> power = Bind(_knockbackPowerInitialCVK);
     const Var<Ref<Rigidbody>> body = Bind(_mainRigidbodyCVK);
     const Var<Vector3> direction = Bind(_knockbackDirectionCVK);
-    _rightHandAimIK = Bind(_rightHandAimIKCVK)->Value();
+    const auto rightHandAimIK = Bind(_rightHandAimIKCVK);
     const Var<bool> isGrounded = Bind(_isGroundedCVK);
     _groundedKnockbackLoop = Bind(_groundedKnockbackLoopCVK);
     _airborneKnockbackLoop = Bind(_airborneKnockbackLoopCVK);
+    _rightHandAimIK = rightHandAimIK->Value();
     OnIsGroundedChanged(isGrounded->Value());
     OnChange(isGrounded, &RagdollKnockbackMockState::OnIsGroundedChanged);
     _rightHandAimIK->SetEnabled(false);
