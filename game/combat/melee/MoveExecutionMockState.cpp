@@ -62,7 +62,7 @@ void Execution::PrematureFinishCurrentMove() {
     const Ref<Actor> move = _currentMoveInstanceActor;
     onFinishMove.Raise(move->GetGameObject());
     StopTrackingCurrentMove();
-    if (move->IsInitialized()) move->Stop();
+    move->Stop();
 }
 
 void Execution::StopTrackingCurrentMove() {
