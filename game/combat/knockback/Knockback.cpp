@@ -20,9 +20,12 @@ void CarCollisionKnockbackApplierMockState::Describe(
 void CarCollisionKnockbackApplierMockState::OnActorHit(IActor& hit) {
     const Ref<IVariableBlackboard> blackboard = hit.GetVariableBlackboard();
     const Vector3 away = DirectionTo(GetActor()->MovementTransform(), hit.MovementTransform());
-    _knockbackPowerInitialCVK->Get(blackboard)->SetValue(_knockbackPowerInitial);
-    _knockbackDirectionCVK->Get(blackboard)->SetValue({away.x, 0.5f, away.z});
-    _isDisabledCVK->Get(blackboard)->SetValue(true);
+    const Var<float> power = _knockbackPowerInitialCVK->Get(blackboard);
+    const Var<Vector3> direction = _knockbackDirectionCVK->Get(blackboard);
+    const Var<bool> isDisabled = _isDisabledCVK->Get(blackboard);
+    power->SetValue(_knockbackPowerInitial);
+    direction->SetValue({away.x, 0.5f, away.z});
+    isDisabled->SetValue(true);
 }
 
 void RagdollKnockbackMockState::Describe(TypeBuilder<RagdollKnockbackMockState> type) {
