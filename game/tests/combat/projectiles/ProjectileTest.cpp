@@ -4,6 +4,7 @@
 #include "game/combat/projectiles/ProjectileStates.h"
 #include "game/combat/projectiles/SimpleProjectileActor.h"
 #include "game/tests/combat/ArenaTest.h"
+#include "vorlund-core/foundation/time/StaticUpdater.h"
 
 namespace QZ::Game {
 
@@ -160,10 +161,23 @@ TEST_F(ProjectileTest, AShotSparesItsOwnersAndLendsItsCollidersOnlyInFlight) {
 
     RunFor(0.6f);
     shot->Stop();
-    shot->Stop();
     EXPECT_EQ(Charge("Owner")->Value(), 100);
     EXPECT_TRUE(ignored->empty());
     EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
+}
+
+TEST_F(ProjectileTest, AShotBegunOrStoppedTwiceDoesEachOnce) {
+    const Ref<Actor> shot = Fire(R"("_onStopPrefab": "@templates/EnemyBoltSparks")");
+    const auto frames = StaticUpdater::onUpdate().Count();
+    const auto ignored = VariableOf<SharedSet<Ref<Collider>>>("Launcher", "ColliderSet")->Value();
+    const auto lent = ignored->size();
+    shot->Begin();
+    EXPECT_EQ(StaticUpdater::onUpdate().Count(), frames);
+    EXPECT_EQ(ignored->size(), lent);
+    shot->Stop();
+    shot->Stop();
+    EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
+    EXPECT_EQ(InUse("@test/Shot"), 0);
 }
 
 TEST_F(ProjectileTest, AShotIsSwitchedOnBeforeItIsGivenItsOwner) {
