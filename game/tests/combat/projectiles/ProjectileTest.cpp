@@ -325,6 +325,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"type": "ProjectileDistanceTravelReturnState", "id": "closing", "_distanceToReturn": 5}]})"}),
     NameOf);
 
+TEST_F(ShellTest, ALauncherBegunTwiceHearsTheFramesOnce) {
+    AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1})", "");
+    Load(Mortar(
+        R"("type": "ProjectileLauncherComponent", "_launcherBlackboard": "#self", "_launcherBlackboardCVK": "@test/Source")"));
+    const auto mortar = Find<ProjectileLauncherComponent>("Mortar");
+    mortar->Initialize();
+    const auto frames = StaticUpdater::onUpdate().Count();
+    mortar->Begin();
+    mortar->Begin();
+    EXPECT_EQ(StaticUpdater::onUpdate().Count(), frames + 1);
+    mortar->Stop();
+    EXPECT_EQ(StaticUpdater::onUpdate().Count(), frames);
+}
+
 TEST_F(ShellTest, AComponentLauncherHandsOnlyItsBlackboardToEachShellWhichIsItsOwnOwner) {
     AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1},
         {"type": "OwnerWitness", "_actor": "#Shell"})",
