@@ -62,6 +62,11 @@ void ClassInfo::AddField(std::string_view fieldName, Type type, std::ptrdiff_t o
     fields.push_back({fieldName, type, offset});
 }
 
+void ClassInfo::RemoveField(std::string_view fieldName) {
+    if (std::erase_if(fields, [&](const FieldInfo& field) { return field.name == fieldName; }) == 0)
+        throw std::logic_error(fmt::format("{} has no field \"{}\" to leave out", name, fieldName));
+}
+
 void ClassInfo::MakePair(std::string_view json, std::string_view objects) {
     FieldInfo& field = fields.back();
     const std::string_view bare = field.name.substr(field.name.starts_with('_'));

@@ -65,6 +65,7 @@ struct ClassInfo {
     /// Takes the fields that `from` describes, for a member of that class at `offset`.
     void Embed(Type from, std::ptrdiff_t offset);
     void AddField(std::string_view fieldName, Type type, std::ptrdiff_t offset);
+    void RemoveField(std::string_view fieldName);
     void MakePair(std::string_view json, std::string_view objects);
     void AddInjected(Type type, std::ptrdiff_t offset);
 

@@ -54,6 +54,11 @@ public:
                            std::string_view objects = {}) {
         return Field(name, member).AsPair(json, objects);
     }
+    /// An inherited field that this class neither takes from content nor stores.
+    TypeBuilder& Without(std::string_view name) {
+        _members.RemoveField(name);
+        return *this;
+    }
     /// Makes the field described last such a pair.
     TypeBuilder& AsPair(std::string_view json = {}, std::string_view objects = {}) {
         _members.MakePair(json, objects);

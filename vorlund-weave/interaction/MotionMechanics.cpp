@@ -49,6 +49,8 @@ void ProjectileScaleOvertime::Describe(TypeBuilder<ProjectileScaleOvertime> type
 
 void ProjectileScaleOvertime::EachFrame() {
     _elapsed = std::min(_duration, _elapsed + Time::DeltaTime());
+    // One might expect the share of the duration that has passed, but without a duration there
+    // is none to share: the scale is at its end at once, not a number that is none.
     const float progress = _duration > 0 ? _elapsed / _duration : 1;
     GetTransform()->SetLocalScale(
         Vector3(Lerp(_minScale, _maxScale, _scaleCurve.Evaluate(progress))));

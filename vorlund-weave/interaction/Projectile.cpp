@@ -71,8 +71,11 @@ void Projectile::RemoveTag(const std::string& tag) {
 }
 
 void Projectile::OnTriggerDetectorEnter(const Ref<Collider>& other) {
+    // One might expect every allowed touch to be reported, but before its first launch a
+    // projectile has no launcher, key or variables to report it with: it is passed over.
     if (!_isLaunched || !_allowedTagList.Contains(other->Tag())) return;
-    // The launcher may have gone during the flight.
+    // One might expect the launcher's blackboard to hear of the touch, but it may have gone
+    // during the flight: then nothing is written back, and the touch is still reported.
     if (_launcherBlackboard)
         _interactorProjectileCVK->Get(_launcherBlackboard)->SetValue(GetGameObject());
     _variables.Send(_launcher, other->GetGameObject(), _interactionOverrideKey,

@@ -9,15 +9,20 @@ namespace {
 /// This draws, which the game's own tests never do.
 using SnapshotTakerTest = GameTest;
 
-TEST_F(SnapshotTakerTest, ATemplateIsFramedOnAClearBackgroundAndItsCopyIsGone) {
+TEST_F(SnapshotTakerTest, ATemplateThatContentAsksForIsFramedOnAClearBackgroundAndItsCopyIsGone) {
     AddContent("templates/test.json",
                R"({"name": "Crate", "position": [50, 0, 0], "components": [{"type": "MeshRenderer",
         "mesh": {"type": "Mesh", "parts": [{"size": [4, 4, 4], "position": [0, 9, 0], "color": "#ff0000", "glow": 1}]}}]})");
     LoadObjects(
         R"([{"name": "Stand"}, {"name": "Eye", "components": [{"type": "Camera", "showsSky": false},
         {"type": "SnapshotTaker", "_camera": "#self", "_snapshotPoint": "#Stand"}]}])");
-    const auto [sprite, texture] = Find<SnapshotTaker>("Eye")->TakeSnapshotSprite(
-        Content<GameObject>("@templates/Crate"), Colors::Blue, 32, 16);
+    const Any arguments[] = {Any(Content<GameObject>("@templates/Crate")), Any(Colors::Blue),
+                             Any(32), Any(16)};
+    const Ref<SnapshotTaker> taker = Find<SnapshotTaker>("Eye");
+    const auto [sprite, texture] = TypeOf<SnapshotTaker>()
+                                       .FindMethod("TakeSnapshotSprite")
+                                       ->Invoke(taker.Get(), arguments)
+                                       .As<SnapshotTaker::Snapshot>();
 
     EXPECT_EQ(sprite->GetTexture(), texture);
     EXPECT_EQ(texture->Size(), Vector2Int(32, 16));

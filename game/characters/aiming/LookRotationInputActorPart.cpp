@@ -29,7 +29,11 @@ void PlaceAnchor(const Var<Ref<GameObject>>& anchor, const Ref<Transform>& pose)
 }  // namespace
 
 void Look::Describe(TypeBuilder<Look> type) {
+    // The aim keeps its own set of tags in place of what a part stores: no sub-parts and no
+    // blackboard of its own.
     type.Base<ActorPart>()
+        .Without("_attachedVariableBlackboard")
+        .Without("_subActorParts")
         .Field("_lookPointCVK", &Look::_lookPointCVK)
         .Field("_raycastHitCVK", &Look::_raycastHitCVK)
         .Field("_isHitCVK", &Look::_isHitCVK)

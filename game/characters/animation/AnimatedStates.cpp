@@ -13,14 +13,16 @@ void AnimatedAttackMovement::Describe(TypeBuilder<AnimatedAttackMovement> type) 
 }
 
 void AnimatedAttackMovement::OnEnter() {
-    const Ref<KinemixComponent> kinemix = Bind(_kinemixCVK)->Value();
-    _moveClip = Bind(_moveClipCVK)->Value();
-    _animationEventActionWorker = Bind(_animationEventActionWorkerCVK)->Value();
+    const Var<Ref<KinemixComponent>> kinemix = Bind(_kinemixCVK);
+    const auto moveClip = Bind(_moveClipCVK);
+    const auto worker = Bind(_animationEventActionWorkerCVK);
     _isBusyAttacking = Bind(_isBusyAttackingCVK);
+    _moveClip = moveClip->Value();
+    _animationEventActionWorker = worker->Value();
     _isBusyAttacking->SetValue(true);
     _animationEventActionWorker->Register(_moveClip, _endAEK,
                                           {this, &AnimatedAttackMovement::OnAnimationEnd});
-    kinemix->PlayFromStart(_moveClip);
+    kinemix->Value()->PlayFromStart(_moveClip);
 }
 
 void AnimatedAttackMovement::OnExit() {
@@ -39,10 +41,11 @@ void AnimatedInitialActivationState::Describe(TypeBuilder<AnimatedInitialActivat
 }
 
 void AnimatedInitialActivationState::OnEnter() {
-    const bool isActive = Bind(_isInitiallyActiveCVK)->Value();
+    const Var<bool> isActive = Bind(_isInitiallyActiveCVK);
     const auto opened = Bind(_openedClipCVK);
     const auto closed = Bind(_closedClipCVK);
-    Bind(_kinemixCVK)->Value()->PlayFromStart((isActive ? opened : closed)->Value(), 0);
+    const auto kinemix = Bind(_kinemixCVK);
+    kinemix->Value()->PlayFromStart((isActive->Value() ? opened : closed)->Value(), 0);
 }
 
 void AnimatorSetTriggerOnEnter::Describe(TypeBuilder<AnimatorSetTriggerOnEnter> type) {

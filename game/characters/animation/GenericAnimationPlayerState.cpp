@@ -18,11 +18,11 @@ void GenericAnimationPlayerState::Describe(TypeBuilder<GenericAnimationPlayerSta
 void GenericAnimationPlayerState::OnEnter() {
     if (!_isInitialized) Initialize();
     if (!GetActor()) Log::Error("SOMETHING IS TERRIBLY WRONG " + Name(), this);
-    const Ref<KinemixComponent> kinemix = Bind(_kinemixCVK)->Value();
+    const Var<Ref<KinemixComponent>> kinemix = Bind(_kinemixCVK);
     _isBusyAnimating = Bind(_isBusyAnimatingCVK);
     _isBusyAnimating->SetValue(true);
-    _state = kinemix->PlayFromStart(_clip, _clip->FadeDuration());
-    if (_noTransition) _state = kinemix->PlayFromStart(_clip, 0);
+    _state = kinemix->Value()->PlayFromStart(_clip, _clip->FadeDuration());
+    if (_noTransition) _state = kinemix->Value()->PlayFromStart(_clip, 0);
     _state->SetEvents(_events);
     AttachCallbacks();
 }
@@ -36,6 +36,8 @@ void GenericAnimationPlayerState::Initialize() {
 
 void GenericAnimationPlayerState::AttachCallbacks() {
     const Listener<> end(this, &GenericAnimationPlayerState::OnAnimationEnd);
+    // One might expect every player state to name its end event, but content plays clips that
+    // loop or are cut off without one: such a state plays on and stays busy, and nothing fails.
     if (_endAEK) _events->SetCallback(_endAEK->EventName(), end);
     for (const Ref<AnimationEventKey>& key : _trackedEvents) {
         const std::string& name = key->EventName();

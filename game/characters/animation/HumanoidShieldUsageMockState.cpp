@@ -22,7 +22,7 @@ void HumanoidShieldUsageMockState::Describe(TypeBuilder<HumanoidShieldUsageMockS
 }
 
 void HumanoidShieldUsageMockState::OnEnter() {
-    _rightHandAimIK = Bind(_rightHandAimIKCVK)->Value();
+    const auto rightHandAimIK = Bind(_rightHandAimIKCVK);
     _handRadius = Bind(_handRadiusCVK);
     _verticalLimit = Bind(_verticalLimitCVK);
     _rightHandObject = Bind(_rightHandObjectCVK);
@@ -30,6 +30,7 @@ void HumanoidShieldUsageMockState::OnEnter() {
     _worldHitPoint = Bind(_worldHitPointCVK);
     _hitSource = Bind(_hitSourceCVK);
     _isBeingHit = Bind(_isBeingHitCVK);
+    _rightHandAimIK = rightHandAimIK->Value();
     OnUpdate(&HumanoidShieldUsageMockState::Block);
     _rightHandAimIK->SetEnabled(true);
 }

@@ -42,6 +42,8 @@ void IKSwitchState::Complete() {
 void OnEnterDisableIKState::OnEnter() {
     if (_actorCVK) {
         const Ref<Actor> actor = Bind(_actorCVK)->Value();
+        // One might expect only an actor that is being destroyed to be left alone, but one that
+        // has gone already has no solvers either: it is left alone the same way.
         if (!actor || actor->IsBeingDestroyed()) return;
     }
     IKSwitchState::OnEnter();

@@ -11,8 +11,9 @@ void GeneralDeadState::Describe(TypeBuilder<GeneralDeadState> type) {
 }
 
 void GeneralDeadState::OnEnter() {
-    Bind(_isDeadCVK)->SetValue(true);
+    const Var<bool> isDead = Bind(_isDeadCVK);
     _isAfterlife = Bind(_isAfterlifeCVK);
+    isDead->SetValue(true);
     StartRoutine(DelayedDeath());
 }
 

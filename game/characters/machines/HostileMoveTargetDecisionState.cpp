@@ -19,9 +19,10 @@ void Decision::Describe(TypeBuilder<Decision> type) {
 void Decision::OnEnter() {
     _distanceCheckTransform = Bind(_distanceCheckTransformCVK);
     _moveTargetTransform = Bind(_moveTargetTransformCVK);
-    const Ref<TriggerDetectorList> detector = Bind(_detectorListCVK)->Value();
+    const Var<Ref<TriggerDetectorList>> detectorList = Bind(_detectorListCVK);
     _hitActor = Bind(_hitActorCVK);
     _closestTargetActor = BindOptional(_closestTargetActorCVK);
+    const Ref<TriggerDetectorList> detector = detectorList->Value();
     Listen(detector, detector->onUniqueEnter, &Decision::OnUniqueEnter);
     Listen(detector, detector->onUniqueExit, &Decision::OnUniqueExit);
     OnUpdate(&Decision::Decide);
@@ -29,6 +30,7 @@ void Decision::OnEnter() {
 
 void Decision::OnExit() {
     _detectedActorDataDict.Clear();
+    _passedOver.Clear();
     _moveTargetTransform->SetValue(nullptr);
 }
 
@@ -62,8 +64,14 @@ Ref<Transform> Decision::ChooseNearest() {
     Ref<Transform> nearest;
     float least = std::numeric_limits<float>::infinity();
     for (const auto& [actor, data] : _detectedActorDataDict) {
-        const Ref<Transform> place = data.MoveTransform->Value();
-        if (!place) continue;
+        // One might expect every recorded actor to be measured, but one without a move transform
+        // (its blackboard lacks the variable, or it holds nothing) has no place: it is passed over.
+        const Ref<Transform> place = data.MoveTransform ? data.MoveTransform->Value() : nullptr;
+        if (!place) {
+            if (_passedOver.Add(actor))
+                Log::Warning(actor->Name() + " has no move transform, so it is not chosen", this);
+            continue;
+        }
         const float distance =
             Distance(place->Position(), _distanceCheckTransform->Value()->Position());
         if (distance >= least) continue;

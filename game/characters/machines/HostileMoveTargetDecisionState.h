@@ -39,6 +39,8 @@ private:
     Var<Ref<Transform>> _moveTargetTransform, _distanceCheckTransform;
     /// In the order of detection.
     OrderedMap<Ref<IActor>, ActorData> _detectedActorDataDict;
+    /// The recorded actors that were passed over for want of a place, said once each entry.
+    OrderedSet<Ref<IActor>> _passedOver;
 };
 
 }  // namespace QZ::Game

@@ -23,15 +23,18 @@ void AnimatedLocomotion::OnEnter() {
     _canAnimate = _kinemixComponentCVK && _locomotionMixerTransitionCVK &&
                   _locomotionAnimationSpeedCVK && _locomotionParameterSpeedCVK;
     if (_canAnimate) StartAnimation();
+    HoldBody();
     OnFixedUpdate(&AnimatedLocomotion::Move);
 }
 
 void AnimatedLocomotion::StartAnimation() {
-    const Ref<KinemixLayer> layer = Bind(_kinemixComponentCVK)->Value()->Layer(0);
-    const Ref<LinearMixerTransition> mixer = Bind(_locomotionMixerTransitionCVK)->Value();
+    const auto kinemix = Bind(_kinemixComponentCVK);
+    const auto mixerVariable = Bind(_locomotionMixerTransitionCVK);
     _locomotionAnimationSpeed = Bind(_locomotionAnimationSpeedCVK);
     _locomotionParameterSpeed = Bind(_locomotionParameterSpeedCVK);
     _locomotionVelocity = Bind(_locomotionVelocityCVK);
+    const Ref<KinemixLayer> layer = kinemix->Value()->Layer(0);
+    const Ref<LinearMixerTransition> mixer = mixerVariable->Value();
     _mixerState = layer->GetOrCreateState(mixer).As<LinearMixerState>();
     if (layer->CurrentState() != _mixerState) layer->Play(mixer);
 }

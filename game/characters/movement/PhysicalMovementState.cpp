@@ -24,7 +24,6 @@ void PlaneMovementState::BindMovement() {
     _airFriction = Bind(_airFrictionCVK);
     _isOnGround = Bind(_isOnGroundCVK);
     _groundNormal = Bind(_groundNormalCVK);
-    _movementHandler.Initialize(_mainRigidbody->Value());
 }
 
 void PlaneMovementState::PushBody() {
@@ -42,6 +41,7 @@ void PhysicalMovementState::Describe(TypeBuilder<PhysicalMovementState> type) {
 void PhysicalMovementState::OnEnter() {
     BindMovement();
     _currentVelocity = Bind(_currentVelocityCVK);
+    HoldBody();
     OnFixedUpdate(&PhysicalMovementState::Move);
 }
 

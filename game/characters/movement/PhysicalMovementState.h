@@ -14,6 +14,8 @@ public:
 
 protected:
     void BindMovement();
+    /// Hands the body to the movement handler, once every variable has been bound.
+    void HoldBody() { _movementHandler.Initialize(_mainRigidbody->Value()); }
     /// For one physics step.
     void PushBody();
 

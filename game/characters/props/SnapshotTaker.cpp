@@ -9,7 +9,13 @@ void SnapshotTaker::Describe(TypeBuilder<SnapshotTaker> type) {
     type.Base<Component>()
         .Field("_camera", &SnapshotTaker::_camera)
         .Field("_snapshotPoint", &SnapshotTaker::_snapshotPoint)
-        .Method("TakeSnapshot", &SnapshotTaker::TakeSnapshot);
+        .Method("TakeSnapshotSprite", &SnapshotTaker::TakeSnapshotSprite)
+        .Method("TakeSnapshot", &SnapshotTaker::TakeSnapshot)
+        .Brings<Snapshot>();
+}
+
+void SnapshotTaker::Snapshot::Describe(TypeBuilder<Snapshot> type) {
+    type.Field("sprite", &Snapshot::sprite).Field("texture", &Snapshot::texture);
 }
 
 SnapshotTaker::Snapshot SnapshotTaker::TakeSnapshotSprite(const Ref<GameObject>& prefab,

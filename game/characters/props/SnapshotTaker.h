@@ -10,6 +10,8 @@ namespace QZ::Game {
 class SnapshotTaker : public Component {
 public:
     struct Snapshot {
+        static void Describe(TypeBuilder<Snapshot> type);
+
         Ref<Sprite> sprite;
         Ref<Texture> texture;
     };

@@ -57,6 +57,8 @@ Vector3 SplineRigidbodyMovement::FaceAlong() {
 
 void SplineRigidbodyMovement::Pull() {
     _rigidbody->SetVelocity((FaceAlong() - _rigidbody->Position()) * _moveSpeed);
+    // One might clear the flag once the event has been heard, but a listener that moves the body
+    // on past the end from inside it would then hear the event again, without end: it goes first.
     if (_isAtEnd && std::exchange(_canSendEndEvent, false)) onEndReached.Raise();
 }
 

@@ -34,8 +34,9 @@ void OnSplineControllerFinishSetBoolState::Describe(
 }
 
 void OnSplineControllerFinishSetBoolState::OnEnter() {
-    const Ref<SplineRigidbodyMovement> movement = Bind(_splineRigidbodyMovementCVK)->Value();
+    const auto movementVariable = Bind(_splineRigidbodyMovementCVK);
     _boolean = Bind(_booleanCVK);
+    const Ref<SplineRigidbodyMovement> movement = movementVariable->Value();
     _boolean->SetValue(false);
     Listen(movement, movement->onEndReached, &OnSplineControllerFinishSetBoolState::OnEndReached);
 }

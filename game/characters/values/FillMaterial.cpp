@@ -13,6 +13,8 @@ void PercentageMaterialHandler::Describe(TypeBuilder<PercentageMaterialHandler> 
 }
 
 void PercentageMaterialHandler::SetChargingPercentage(float percentage) {
+    // One might expect the clamp of the blend to take any share, but no clamp makes a number of
+    // a share that is none, as when the bounds meet at the value: that shows as the start.
     _block.SetFloat(ChargingValue(),
                     Lerp(_lerpFrom, _lerpTo, std::isnan(percentage) ? 0 : percentage));
     _renderer->SetPropertyBlock(_block);
@@ -27,12 +29,12 @@ void FillMaterialOnGameObjectState::Describe(TypeBuilder<FillMaterialOnGameObjec
 }
 
 void FillMaterialOnGameObjectState::OnEnter() {
-    const SharedList<Ref<GameObject>> objects = Bind(_fillObjectCVK)->Value();
+    const Var<SharedList<Ref<GameObject>>> objects = Bind(_fillObjectCVK);
     _current = Bind(_currentCVK);
     _max = Bind(_maxCVK);
     _min = Bind(_minCVK);
     _fillMaterialHandler.clear();
-    for (const Ref<GameObject>& object : *objects)
+    for (const Ref<GameObject>& object : *objects->Value())
         _fillMaterialHandler.push_back(object->GetComponent<FillMaterialHandler>());
     SetFill();
     OnChange(_current, &FillMaterialOnGameObjectState::SetFill);

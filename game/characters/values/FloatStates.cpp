@@ -24,17 +24,35 @@ void FloatClampState::Describe(TypeBuilder<FloatClampState> type) {
 void FloatClampState::OnEnter() {
     _clampedValue = Bind(_clampedValueCVK);
     _clampedMaxValue = BindOptional(_clampedMaxValueCVK);
+    _hasMaxValue = static_cast<bool>(_clampedMaxValue);
     _clampedMinValue = BindOptional(_clampedMinValueCVK);
-    OnChange(_clampedValue, &FloatClampState::ClampValue);
+    _hasMinValue = static_cast<bool>(_clampedMinValue);
+    Register();
     ClampValue();
 }
 
+void FloatClampState::OnExit() {
+    if (_isRegistered) Unregister();
+}
+
+// It stops hearing the value while it writes, so it does not clamp its own write; coming back,
+// it hears the value after the listeners that came before it.
 void FloatClampState::ClampValue() {
-    if (_isWriting) return;
-    const ScopedValue writing(_isWriting, true);
-    _clampedValue->SetValue(Clamp(_clampedValue->Value(),
-                                  ValueOr(_clampedMinValue, _defaultMinValue),
-                                  ValueOr(_clampedMaxValue, _defaultMaxValue)));
+    const float max = _hasMaxValue ? _clampedMaxValue->Value() : _defaultMaxValue;
+    const float min = _hasMinValue ? _clampedMinValue->Value() : _defaultMinValue;
+    Unregister();
+    _clampedValue->SetValue(Clamp(_clampedValue->Value(), min, max));
+    Register();
+}
+
+void FloatClampState::Register() {
+    _clampedValue->onVariableValueChanged().Add(this, &FloatClampState::ClampValue);
+    _isRegistered = true;
+}
+
+void FloatClampState::Unregister() {
+    _clampedValue->onVariableValueChanged().Remove(this, &FloatClampState::ClampValue);
+    _isRegistered = false;
 }
 
 void FloatPercentageState::Describe(TypeBuilder<FloatPercentageState> type) {

@@ -13,13 +13,16 @@ public:
 
 private:
     void OnEnter() override;
+    void OnExit() override;
     void ClampValue();
+    void Register();
+    void Unregister();
 
     Ref<floatCVK> _clampedValueCVK, _clampedMaxValueCVK, _clampedMinValueCVK;
     float _defaultMaxValue = 1;
     float _defaultMinValue = 0;
     Var<float> _clampedValue, _clampedMaxValue, _clampedMinValue;
-    bool _isWriting = false;
+    bool _hasMaxValue = false, _hasMinValue = false, _isRegistered = false;
 };
 
 /// Writes where a value lies between its bounds, unclamped, at each change but not at the entry.

@@ -81,8 +81,10 @@ void BatteryExplodingStoppingState::OnEnter() {
     // A battery that is being destroyed stops without exploding, where one might expect every stop
     // to explode: one that has exploded already would go off twice, or its level is going.
     if (!GetActor()->IsBeingDestroyed()) {
-        VActorActions::CreateUsageActor(GetActor(), Bind(_explosionActorPrefabCVK)->Value(),
-                                        Bind(_poolCVK)->Value(), _userBlackboardCVK);
+        const Var<Ref<IGameObjectPoolKeeper>> pool = Bind(_poolCVK);
+        const Var<Ref<GameObject>> prefab = Bind(_explosionActorPrefabCVK);
+        VActorActions::CreateUsageActor(GetActor(), prefab->Value(), pool->Value(),
+                                        _userBlackboardCVK);
     }
     Finish();
 }

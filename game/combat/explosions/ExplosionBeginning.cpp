@@ -15,9 +15,11 @@ void ExplosionBeginning::Describe(TypeBuilder<ExplosionBeginning> type) {
 }
 
 void ExplosionBeginning::OnEnter() {
-    const Ref<IVariableBlackboard> exploding = Bind(_explodingActorBlackboardCVK)->Value();
-    Bind(_releasedEnergyPoolCVK)->SetValue(_releasedEnergyPoolCVK->Get(exploding)->Value());
+    const auto explodingActorBlackboard = Bind(_explodingActorBlackboardCVK);
+    const Var<float> releasedEnergy = Bind(_releasedEnergyPoolCVK);
     const Var<Ref<Renderer>> renderer = Bind(_rendererCVK);
+    const Ref<IVariableBlackboard> exploding = explodingActorBlackboard->Value();
+    releasedEnergy->SetValue(_releasedEnergyPoolCVK->Get(exploding)->Value());
     renderer->SetValue(_rendererCVK->Get(exploding)->Value());
 
     const Ref<BaseMeshRenderer> surface = SurfaceOf(renderer->Value());

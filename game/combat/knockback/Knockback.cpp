@@ -20,9 +20,12 @@ void CarCollisionKnockbackApplierMockState::Describe(
 void CarCollisionKnockbackApplierMockState::OnActorHit(IActor& hit) {
     const Ref<IVariableBlackboard> blackboard = hit.GetVariableBlackboard();
     const Vector3 away = DirectionTo(GetActor()->MovementTransform(), hit.MovementTransform());
-    _knockbackPowerInitialCVK->Get(blackboard)->SetValue(_knockbackPowerInitial);
-    _knockbackDirectionCVK->Get(blackboard)->SetValue({away.x, 0.5f, away.z});
-    _isDisabledCVK->Get(blackboard)->SetValue(true);
+    const Var<float> power = _knockbackPowerInitialCVK->Get(blackboard);
+    const Var<Vector3> direction = _knockbackDirectionCVK->Get(blackboard);
+    const Var<bool> isDisabled = _isDisabledCVK->Get(blackboard);
+    power->SetValue(_knockbackPowerInitial);
+    direction->SetValue({away.x, 0.5f, away.z});
+    isDisabled->SetValue(true);
 }
 
 void RagdollKnockbackMockState::Describe(TypeBuilder<RagdollKnockbackMockState> type) {
@@ -44,10 +47,11 @@ void RagdollKnockbackMockState::OnEnter() {
     const Var<float> power = Bind(_knockbackPowerInitialCVK);
     const Var<Ref<Rigidbody>> body = Bind(_mainRigidbodyCVK);
     const Var<Vector3> direction = Bind(_knockbackDirectionCVK);
-    _rightHandAimIK = Bind(_rightHandAimIKCVK)->Value();
+    const auto rightHandAimIK = Bind(_rightHandAimIKCVK);
     const Var<bool> isGrounded = Bind(_isGroundedCVK);
     _groundedKnockbackLoop = Bind(_groundedKnockbackLoopCVK);
     _airborneKnockbackLoop = Bind(_airborneKnockbackLoopCVK);
+    _rightHandAimIK = rightHandAimIK->Value();
     OnIsGroundedChanged(isGrounded->Value());
     OnChange(isGrounded, &RagdollKnockbackMockState::OnIsGroundedChanged);
     _rightHandAimIK->SetEnabled(false);

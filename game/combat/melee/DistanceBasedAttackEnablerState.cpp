@@ -30,10 +30,12 @@ bool Enabler::EvaluateAttackDistance() const {
 
 void Enabler::OnEnter() {
     _attackCooldownOpt = BindOptional(_attackCooldownOptCVK);
-    _detectorList = Bind(_detectorListCVK)->Value();
+    const Var<Ref<TriggerDetectorList>> detectorList = Bind(_detectorListCVK);
     _distanceCheckTransform = Bind(_distanceCheckTransformCVK);
     _ableToAttackEnemy = Bind(_ableToAttackEnemyCVK);
-    // Another state may have been running the detector already.
+    _detectorList = detectorList->Value();
+    // One might expect only those who come after the entry to count, but another state may have
+    // been running the detector already: one standing within reach then counts from the start.
     WatchDetectorList(_detectorList, &Enabler::OnUniqueEnter, &Enabler::OnUniqueEnter,
                       &Enabler::OnUniqueExit, true);
     OnUpdate(&Enabler::Evaluate);

@@ -22,11 +22,13 @@ void Execution::OnEnter() {
     _canReceiveNextMoveInput = Bind(_canReceiveNextMoveInputCVK);
     _moves = Bind(_movesCVK);
     _nextAttackTrigger = Bind(_nextAttackTriggerCVK);
-    OnChange(_nextAttackTrigger, &Execution::OnNextAttackTriggerChange);
     ExecuteCurrentMove();
 }
 
 void Execution::OnExit() {
+    // It stops hearing the trigger first, so that nothing that the rest of the exit sets off can
+    // chain another move while the attack is being left.
+    UnregisterTrigger();
     _canReceiveNextMoveInput->SetValue(true);
     if (_currentMoveInstanceActor) PrematureFinishCurrentMove();
     StopTrackingCurrentMove();
@@ -62,12 +64,11 @@ void Execution::PrematureFinishCurrentMove() {
     const Ref<Actor> move = _currentMoveInstanceActor;
     onFinishMove.Raise(move->GetGameObject());
     StopTrackingCurrentMove();
-    if (move->IsInitialized()) move->Stop();
+    move->Stop();
 }
 
 void Execution::StopTrackingCurrentMove() {
     _currentMoveInstanceActor = {};
-    _awaitsTrigger = false;
     if (const Var<bool> finished = std::exchange(_currentMoveIsFinished, {})) {
         finished->onVariableValueChanged().Remove(this, &Execution::OnCurrentMoveIsFinishedChanged);
     }
@@ -84,17 +85,26 @@ void Execution::Chain() {
 }
 
 void Execution::OnCanTransitionNextAttack() {
-    _awaitsTrigger = false;
     onCanTransitionNextMoveRaised.Raise();
     if (!_currentMoveInstanceActor) return;
     if (_nextAttackTrigger->Value()) return Chain();
-    _awaitsTrigger = true;
+    // A second transition point of the same move is heard once: two listeners would chain twice.
+    if (std::exchange(_registeredNextAttackTrigger, true)) return;
+    _nextAttackTrigger->onVariableValueChanged().Add(this, &Execution::OnNextAttackTriggerChange);
 }
 
 void Execution::OnNextAttackTriggerChange(bool triggered) {
-    if (!triggered || !_awaitsTrigger || !_currentMoveInstanceActor) return;
-    Log::Info("Unregister NextAttackTrigger");
-    Chain();
+    if (!triggered) return;
+    if (UnregisterTrigger()) Log::Info("Unregister NextAttackTrigger");
+    // A move that has ended by itself leaves nothing to chain from: its attack is over.
+    if (_currentMoveInstanceActor) Chain();
+}
+
+bool Execution::UnregisterTrigger() {
+    if (!std::exchange(_registeredNextAttackTrigger, false)) return false;
+    _nextAttackTrigger->onVariableValueChanged().Remove(this,
+                                                        &Execution::OnNextAttackTriggerChange);
+    return true;
 }
 
 void Execution::OnCurrentMoveIsFinishedChanged(bool finished) {

@@ -29,6 +29,8 @@ private:
     void OnCanQueueNextAttack() { _canReceiveNextMoveInput->SetValue(true); }
     void OnCanTransitionNextAttack();
     void OnNextAttackTriggerChange(bool triggered);
+    /// Whether the trigger was heard until now.
+    bool UnregisterTrigger();
     void OnCurrentMoveIsFinishedChanged(bool finished);
 
     // These four are looked up in the move's blackboard.
@@ -42,7 +44,7 @@ private:
     Var<IGameObjectPoolKeeperCVK::Held> _pool;
     Ref<Actor> _currentMoveInstanceActor;
     Shared<ActorEvent> _onCanQueueNextMove, _onCanTransitionNextMove;
-    bool _awaitsTrigger = false;
+    bool _registeredNextAttackTrigger = false;
 };
 
 }  // namespace QZ::Game

@@ -23,7 +23,8 @@ void AutoShootProjectileState::Describe(TypeBuilder<AutoShootProjectileState> ty
 void AutoShootProjectileState::OnEnter() {
     _canShoot = BindOptional(_canShootCVK);
     BindShots(GetVariableBlackboard());
-    // A turret's launcher has no owner who aims.
+    // One might expect the owner's aim tracking to be switched off in every case, but a turret's
+    // launcher has no owner who aims: there is nothing to switch off, and it shoots all the same.
     if (const Ref<IActor> owner = GetActor()->OwnerActor())
         _canTrackCVK->Get(owner->GetVariableBlackboard())->SetValue(false);
     RestartWait();

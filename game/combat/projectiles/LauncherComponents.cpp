@@ -15,6 +15,8 @@ void TimedLauncher::Describe(TypeBuilder<TimedLauncher> type) {
 
 void TimedLauncher::Begin() {
     RestartWait();
+    // One might expect each start to listen to the frames, but a second listener would shoot
+    // twice as often: a running launcher only starts its wait over.
     if (!std::exchange(_isRunning, true))
         StaticUpdater::onUpdate().Add(this, &TimedLauncher::OnUpdate);
 }

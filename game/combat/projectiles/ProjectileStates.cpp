@@ -43,8 +43,9 @@ void ProjectileStopping::Describe(TypeBuilder<ProjectileStopping> type) {
 void ProjectileStopping::OnEnter() {
     if (GetActor()->IsBeingDestroyed()) return;
     BindScaleDefiner();
-    const Ref<GameObject> prefab = Bind(_explosionPrefabCVK)->Value();
-    Spawn(Bind(_poolModelCVK)->Value(), prefab, _explosionActorBlackboardCVK);
+    const Var<Ref<GameObject>> prefab = Bind(_explosionPrefabCVK);
+    const Var<Ref<IGameObjectPoolKeeper>> pool = Bind(_poolModelCVK);
+    Spawn(pool->Value(), prefab->Value(), _explosionActorBlackboardCVK);
     Finish();
 }
 

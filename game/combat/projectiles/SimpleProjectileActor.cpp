@@ -60,6 +60,8 @@ void SimpleProjectileActor::EnsureInitializeSubState(const Ref<MonoStateComponen
 }
 
 void SimpleProjectileActor::Begin() {
+    // One might expect each call to start a flight, but a second start of a running one would
+    // share its colliders and hear the frames twice: it is passed over, as a second stop is.
     if (IsRunning()) return;
     // Without its launcher it has no colliders to share and nobody to apply its effects: it is
     // refused, where going on would throw half-way through the start.
@@ -88,6 +90,7 @@ void SimpleProjectileActor::Begin() {
 }
 
 void SimpleProjectileActor::Stop() {
+    // A second stop in one flight would leave a second stop effect and return it twice.
     if (!IsRunning()) return;
     Actor::Stop();
     if (_speedModifier && _resetModifierOnStop) _speedModifier->SetValue(_defaultSpeedModifier);

@@ -18,8 +18,10 @@ void ContinuousSpawnState::OnEnter() {
     _hardActorLimit = Bind(_hardActorLimitCVK);
     _actorGroup = Bind(_actorGroupCVK);
     _spawnProbability = Bind(_spawnProbabilityCVK);
-    _spawnEvaluateWaitTimer.SetDuration(Bind(_spawnEvaluateWaitDurationCVK)->Value());
-    _spawnWaitTimer.SetDuration(Bind(_spawnWaitDurationCVK)->Value());
+    const Var<float> evaluateWait = Bind(_spawnEvaluateWaitDurationCVK);
+    const Var<float> spawnWait = Bind(_spawnWaitDurationCVK);
+    _spawnEvaluateWaitTimer.SetDuration(evaluateWait->Value());
+    _spawnWaitTimer.SetDuration(spawnWait->Value());
     _spawnEvaluateWaitTimer.Reset();
     _spawnWaitTimer.Reset();
     OnUpdate(&ContinuousSpawnState::Tick);

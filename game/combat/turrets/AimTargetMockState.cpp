@@ -50,6 +50,8 @@ void AimTargetMockState::OnTargetActorChanged(const Ref<Actor>& target) {
         if (Var<Ref<Transform>> part; key->TryGet(blackboard, part)) parts.push_back(part->Value());
     }
     if (_rigidbodyOnTargetCVK) _rigidbodyOnTargetCVK->TryGet(blackboard, _rigidbodyOnTarget);
+    // One might expect a part to be picked from the target's list, but a target without any has
+    // none to pick: it is named, and the aim goes on as if there were no target.
     if (parts.empty())
         return Log::Error(target->Name() + " has none of the parts that can be aimed at", this);
     _selectedTarget = KListExtension::GetRandom(parts);

@@ -74,6 +74,8 @@ void WeaponUsageState::OnEnter() {
 }
 
 void WeaponUsageState::OnExit() {
+    // One might expect the gun to be told to stop in every case, but it may have gone before its
+    // user, as when a level is unloaded: then there is nothing left to stop.
     if (const Ref<Actor> weapon = _weapon->Value()) weapon->Stop();
 }
 

@@ -55,6 +55,19 @@ private:
     Vector2 _finger{250, 450};
 };
 
+TEST_F(AimingTest, TheAimTakesNoSubPartsAndNoBlackboardOfItsOwn) {
+    for (const char* field : {"_subActorParts", "_attachedVariableBlackboard"}) {
+        try {
+            LoadObject(fmt::format(
+                R"({{"components": [{{"type": "LookRotationInputActorPart", "{}": null}}]}})",
+                field));
+            ADD_FAILURE() << field << " was taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format(R"(no field "{}")", field)));
+        }
+    }
+}
+
 TEST_F(AimingTest, ADragTurnsTheRigWithinItsArcsAndCarriesTheCamera) {
     EXPECT_FALSE(Get<bool>("isHit"));
     EXPECT_THAT(Get<Vector3>("lookPoint"), IsNear(Vector3(0, 0, 30), 0.01f));

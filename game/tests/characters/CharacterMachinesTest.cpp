@@ -120,33 +120,42 @@ TEST_F(CharacterMachinesTest, ActivationStartsByItsModesAndTurnsBackWithItsFlag)
           {"shouldBeActive", true, "Unclosing"}});
 }
 
-TEST_F(CharacterMachinesTest, TheTargetIsTheAttackerOrElseTheNearestOfATargetableType) {
-    AddKeys("stringCVK", R"("aiMoveTargetType")");
-    AddKeys("TransformCVK", R"("moveTransform")");
-    Declare("TransformCVK", "distanceCheckTransform", R"("#self")");
-    Declare("TriggerDetectorListCVK", "detectorList", R"("#Sight")");
-    Declare("ActorCVK", "hitActor closestTargetActor");
-    Run(Bound("HostileMoveTargetDecisionState",
-              "hitActor moveTargetTransform detectorList distanceCheckTransform closestTargetActor "
-              "aiMoveTargetType moveTransform",
-              R"("_targetableAIMoveTargetTypes": ["Prey"])"),
-        {},
-        R"({"name": "Sight", "components": [{"type": "SphereCollider", "radius": 10, "isTrigger": true}, {"type": "TriggerDetector"},
+class TargetDecisionTest : public CharacterMachinesTest {
+protected:
+    TargetDecisionTest() {
+        AddKeys("stringCVK", R"("aiMoveTargetType")");
+        AddKeys("TransformCVK", R"("moveTransform")");
+        Declare("TransformCVK", "distanceCheckTransform", R"("#self")");
+        Declare("TriggerDetectorListCVK", "detectorList", R"("#Sight")");
+        Declare("ActorCVK", "hitActor closestTargetActor");
+        Run(Bound("HostileMoveTargetDecisionState",
+                  "hitActor moveTargetTransform detectorList distanceCheckTransform "
+                  "closestTargetActor aiMoveTargetType moveTransform",
+                  R"("_targetableAIMoveTargetTypes": ["Prey"])"),
+            {},
+            R"({"name": "Sight", "components": [{"type": "SphereCollider", "radius": 10, "isTrigger": true}, {"type": "TriggerDetector"},
             {"type": "TriggerDetectorList"}]})");
-    Find<TriggerDetectorList>("Sight")->BeginIfNot();
-    const auto arrive = [&](const char* type, float x) {
-        const Ref<Actor> other = Begin(
-            fmt::format(R"("position": [{}, 0, 0],)", x) +
-            Rig(fmt::format(R"("@test/aiMoveTargetType": "{}", "@test/moveTransform": "#self")",
-                            type),
-                {}, R"({"type": "BoxCollider"}, {"type": "GameObjectEvents"})"));
+        Find<TriggerDetectorList>("Sight")->BeginIfNot();
+    }
+    /// An actor of that type at x, whose move transform is itself unless `placed` is false.
+    Ref<Actor> Arrive(const char* type, float x, bool placed = true) {
+        const Ref<Actor> other =
+            Begin(fmt::format(R"("name": "{}{}", "position": [{}, 0, 0],)", type, x, x) +
+                  Rig(fmt::format(R"("@test/aiMoveTargetType": "{}"{})", type,
+                                  placed ? R"(, "@test/moveTransform": "#self")" : ""),
+                      {}, R"({"type": "BoxCollider"}, {"type": "GameObjectEvents"})"));
         Step(3);
         return other;
-    };
-    const auto target = [&] {
+    }
+    Ref<Transform> Target() {
         Step(3);
         return Get<Ref<Transform>>("moveTargetTransform");
-    };
+    }
+};
+
+TEST_F(TargetDecisionTest, TheTargetIsTheAttackerOrElseTheNearestOfATargetableType) {
+    const auto arrive = [&](const char* type, float x) { return Arrive(type, x); };
+    const auto target = [&] { return Target(); };
     const Ref<Actor> far = arrive("Prey", 8), first = arrive("Prey", 5),
                      second = arrive("Prey", -5), friendly = arrive("Kin", 2);
     EXPECT_EQ(target(), first->GetTransform());
@@ -160,6 +169,16 @@ TEST_F(CharacterMachinesTest, TheTargetIsTheAttackerOrElseTheNearestOfATargetabl
     EXPECT_EQ(target(), far->GetTransform());
     far->GetTransform()->SetPosition({50, 0, 0});
     EXPECT_FALSE(target());
+}
+
+TEST_F(TargetDecisionTest, AnActorWithoutAMoveTransformIsPassedOverAndNamedOnce) {
+    Arrive("Prey", 2, false);
+    const Ref<Actor> placed = Arrive("Prey", 6);
+    EXPECT_EQ(Target(), placed->GetTransform());
+    EXPECT_EQ(Target(), placed->GetTransform());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Key = moveTransform")));
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre("Prey2 has no move transform, so it is not chosen"));
 }
 
 TEST_F(CharacterMachinesTest, PassThroughStatesBeginAtOnceIntoInitializingAGroup) {

@@ -100,6 +100,20 @@ TEST_F(TrackTest, ALoopingCarAnnouncesOnlyItsFirstLap) {
     EXPECT_FALSE(Get<bool>("boolean"));
 }
 
+TEST_F(TrackTest, ACarThatIsMovedPastTheEndByItsEndListenerAnnouncesTheEndOnce) {
+    const auto car = StartCar("[10, 0, 0]", true);
+    Step();
+    int ends = 0;
+    car->onEndReached.Add({actor, [&] {
+                               ++ends;
+                               car->ResetAndMove(99);
+                           }});
+    car->ResetAndMove(99);
+    RunFor(0.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(car->IsAtEnd());
+}
+
 TEST_F(TrackTest, ASplineWithoutLengthLeavesACarAtItsStart) {
     const auto car = StartCar("[0, 0, 0]", false);
     RunFor(0.2f);

@@ -49,6 +49,16 @@ TEST_F(ValueStatesTest, AClampAPercentageAndAThresholdFollowOneValueUntilTheyExi
     EXPECT_TRUE(Variable<bool>(actor, "Left")->Value());
 }
 
+TEST_F(ValueStatesTest, AClampStopsHearingTheValueWhileItWritesAndThenHearsItLast) {
+    Run(R"({"type": "FloatClampState", "_clampedValueCVK": "@test/Value"})");
+    std::vector<float> heard;
+    value->onVariableValueChanged().Add({actor, [&](float change) { heard.push_back(change); }});
+    value->SetValue(5);
+    value->SetValue(7);
+    EXPECT_THAT(heard, testing::ElementsAre(1, 5, 7, 1));
+    EXPECT_EQ(value->Value(), 1);
+}
+
 TEST_F(ValueStatesTest, ATimerRestartsAtEachEntryButACountdownAddsOnceInItsLife) {
     Run(R"({"type": "TimerState", "_duration": 1}, {"type": "OnEnterSetFloatState", "_floats": {"@test/Share": 3}},
         {"type": "AfterCountdownAddFloatMockState", "_modValueCVK": "@test/Value", "_addedValue": 5, "_timer": 0.5})");
@@ -80,6 +90,15 @@ TEST_F(ValueStatesTest, ScaleAndFillFollowTheValueWithinTheirBounds) {
     EXPECT_EQ(fill(), 12.5f);
     actor->Stop();
     EXPECT_THAT(actor->GetTransform()->LocalScale(), IsNear({1, 1, 1}));
+}
+
+TEST_F(ValueStatesTest, AFillWhoseBoundsMeetAtTheValueShowsItsStart) {
+    Run(R"({"type": "FillMaterialOnGameObjectState", "_fillObjectCVK": "@test/Filled", "_currentCVK": "@test/Value",
+         "_maxCVK": "@test/Max", "_minCVK": "@test/Min"})",
+        R"({"type": "MeshRenderer"}, {"type": "FillMaterialHandler", "_renderer": "#self", "_lerpFrom": 10, "_lerpTo": 20})");
+    Variable<float>(actor, "Max")->SetValue(2);
+    value->SetValue(2);
+    EXPECT_EQ(Find<Renderer>("Rig")->PropertyBlock().GetFloat(PropertyId("_Lerp")), 10);
 }
 
 TEST_F(ValueStatesTest, AChargeShowsOnItsRendererButAFullOneLooksEmpty) {

@@ -54,9 +54,14 @@ TEST_F(AimTargetTest, ItAimsAtAPartThatTheTargetHasAndLeadsOneWithABody) {
     const Vector3 led = Aim();
     EXPECT_GT(led.x / led.z, 0.2f) << "ahead of it";
     EXPECT_GT(led.y / led.z, 0.1f) << "in an arc";
+}
 
-    Target("");
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+TEST_F(AimTargetTest, ATargetWithNoPartToAimAtIsNamedAndTheAimGoesAhead) {
+    Target(R"("@test/Head": "#Head")");
+    EXPECT_THAT(Aim(), IsNear({0, 2, 10}));
+    const Ref<Actor> bare = Target("");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(bare->Name() + " has none of the parts that can be aimed at"));
     EXPECT_THAT(Aim(), IsNear({5, 1, 0}));
 }
 

@@ -34,6 +34,29 @@ TEST_F(KnockbackTest, ACarThrowsAWalkerUpAndAwayAndItGetsBackOnItsFeet) {
     EXPECT_TRUE(aim->IsActiveAndEnabled());
 }
 
+TEST_F(KnockbackTest, ACarThatHitsAnActorWithoutItsKnockbackVariablesNamesEachOfThem) {
+    AddKeys("CollisionDetectorCVK", R"("Bumper")");
+    AddKeys("floatCVK", R"("Power")");
+    AddKeys("Vector3CVK", R"("Direction")");
+    AddKeys("boolCVK", R"("Disabled")");
+    Begin(Rig(
+        R"("@test/Bumper": "#self")",
+        R"({"type": "CarCollisionKnockbackApplierMockState", "_collisionDetectorCVK": "@test/Bumper",
+                  "_knockbackPowerInitialCVK": "@test/Power", "_knockbackDirectionCVK": "@test/Direction",
+                  "_isDisabledCVK": "@test/Disabled"})",
+        R"({"type": "BoxCollider", "size": [9, 1, 9]}, {"type": "CollisionDetector"})"));
+    Begin(
+        R"("position": [0, 2, 0],)" +
+        Rig("", "",
+            R"({"type": "Rigidbody"}, {"type": "SphereCollider"}, {"type": "CollisionDetectable"})"));
+    RunFor(1);
+    std::vector<std::string> missing;
+    for (const std::string& line : TakeErrors()) {
+        if (line.starts_with("Key = ")) missing.push_back(line.substr(6, line.find(' ', 6) - 6));
+    }
+    EXPECT_THAT(missing, testing::ElementsAre("Power", "Direction", "Disabled"));
+}
+
 using RagdollTest = AnimatedActorTest;
 
 TEST_F(RagdollTest, AKnockedBackActorIsPushedOnceAndToldOnEntryOfALoopThatItLacks) {

@@ -150,6 +150,26 @@ TEST_F(MeleeTest, ALateTriggerChainsAtOnceAndAMoveWithoutOneEndsTheAttack) {
     EXPECT_EQ(index->Value(), 2);
 }
 
+TEST_F(MeleeTest, LeavingAnAttackStopsHearingTheTriggerBeforeItCutsTheMoveShort) {
+    Meet(ByHand);
+    const Var<bool> trigger = VariableOf<bool>("Foe", "NextAttackTrigger");
+    RunFor(1);
+    trigger->SetValue(true);
+    RunFor(0.95f);
+    ASSERT_EQ(moves.size(), 1);
+    // Outlives the test, as the listener does.
+    const auto movesWhenTriggered = std::make_shared<std::size_t>(0);
+    execution->onFinishMove.Add(execution,
+                                [this, trigger, movesWhenTriggered](const Ref<GameObject>&) {
+                                    if (*movesWhenTriggered) return;
+                                    trigger->SetValue(true);
+                                    *movesWhenTriggered = moves.size();
+                                });
+    VariableOf<bool>("Foe", "AbleToAttackEnemy")->SetValue(false);
+    ASSERT_TRUE(RunUntil([&] { return *movesWhenTriggered > 0; }));
+    EXPECT_EQ(*movesWhenTriggered, 1u) << "no move was chained as the attack was left";
+}
+
 }  // namespace
 
 }  // namespace QZ::Game

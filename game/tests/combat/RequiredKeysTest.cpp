@@ -10,6 +10,8 @@ namespace {
 struct Lookups {
     const char* state;
     std::vector<std::pair<const char*, const char*>> keys;  // class, name
+    /// Further fields that the state needs to come as far as its lookups.
+    const char* fields = "";
 };
 
 void PrintTo(const Lookups& row, std::ostream* out) {
@@ -39,7 +41,7 @@ TEST_P(RequiredKeysTest, AStateWithoutItsVariablesReportsEachMissingKeyInTheOrde
         names += std::string(name) + " ";
         expected.emplace_back(name);
     }
-    Run(Bound(GetParam().state, names));
+    Run(Bound(GetParam().state, names, GetParam().fields));
     EXPECT_EQ(MissingKeys(), expected);
     actor->Stop();
     TakeErrors();  // what its exit says of the variables it never had
@@ -236,6 +238,97 @@ INSTANTIATE_TEST_SUITE_P(
                             {"IScriptableObjectPoolCVK", "scriptableObjectPool"}},
                            &Test::AsItStarts}),
     [](const testing::TestParamInfo<Binder>& info) { return std::string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, RequiredKeysTest,
+    testing::Values(
+        Lookups{"HostileMoveTargetDecisionState",
+                {{"TransformCVK", "distanceCheckTransform"},
+                 {"TransformCVK", "moveTargetTransform"},
+                 {"TriggerDetectorListCVK", "detectorList"},
+                 {"ActorCVK", "hitActor"}}},
+        Lookups{"GenericAnimationPlayerState",
+                {{"KinemixComponentCVK", "kinemix"}, {"boolCVK", "isBusyAnimating"}},
+                R"("_clip": {"type": "ClipTransition", "clip": {"type": "AnimationClip"}})"},
+        Lookups{"AnimatedAttackMovement",
+                {{"KinemixComponentCVK", "kinemix"},
+                 {"ClipTransitionCVK", "moveClip"},
+                 {"AnimationEventDispatcherStateCVK", "animationEventActionWorker"},
+                 {"boolCVK", "isBusyAttacking"}}},
+        Lookups{"AnimatedInitialActivationState",
+                {{"boolCVK", "isInitiallyActive"},
+                 {"ClipTransitionCVK", "openedClip"},
+                 {"ClipTransitionCVK", "closedClip"},
+                 {"KinemixComponentCVK", "kinemix"}}},
+        Lookups{"HumanoidShieldUsageMockState",
+                {{"IKCVK", "rightHandAimIK"},
+                 {"floatCVK", "handRadius"},
+                 {"Vector2CVK", "verticalLimit"},
+                 {"GameObjectCVK", "rightHandObject"},
+                 {"TransformCVK", "rightHandIKTarget"},
+                 {"Vector3CVK", "worldHitPoint"},
+                 {"Vector3CVK", "hitSource"},
+                 {"boolCVK", "isBeingHit"}}},
+        Lookups{"PhysicalMovementState",
+                {{"RigidbodyCVK", "mainRigidbody"},
+                 {"Vector3CVK", "calculatedVelocity"},
+                 {"floatCVK", "groundFriction"},
+                 {"floatCVK", "airFriction"},
+                 {"boolCVK", "isOnGround"},
+                 {"Vector3CVK", "groundNormal"},
+                 {"Vector3CVK", "currentVelocity"}}},
+        Lookups{"AnimatedLocomotion",
+                {{"RigidbodyCVK", "mainRigidbody"},
+                 {"Vector3CVK", "calculatedVelocity"},
+                 {"floatCVK", "groundFriction"},
+                 {"floatCVK", "airFriction"},
+                 {"boolCVK", "isOnGround"},
+                 {"Vector3CVK", "groundNormal"},
+                 {"KinemixComponentCVK", "kinemixComponent"},
+                 {"LinearMixerTransitionCVK", "locomotionMixerTransition"},
+                 {"floatCVK", "locomotionAnimationSpeed"},
+                 {"floatCVK", "locomotionParameterSpeed"},
+                 {"Vector3CVK", "locomotionVelocity"}}},
+        Lookups{
+            "OnSplineControllerFinishSetBoolState",
+            {{"SplineRigidbodyMovementCVK", "splineRigidbodyMovement"}, {"boolCVK", "boolean"}}},
+        Lookups{"FillMaterialOnGameObjectState",
+                {{"ListGameObjectCVK", "fillObject"},
+                 {"floatCVK", "current"},
+                 {"floatCVK", "max"},
+                 {"floatCVK", "min"}}}),
+    [](const testing::TestParamInfo<Lookups>& info) { return std::string(info.param.state); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Combat, RequiredKeysTest,
+    testing::Values(
+        Lookups{"DistanceBasedAttackEnablerState",
+                {{"TriggerDetectorListCVK", "detectorList"},
+                 {"TransformCVK", "distanceCheckTransform"},
+                 {"boolCVK", "ableToAttackEnemy"}}},
+        Lookups{"RagdollKnockbackMockState",
+                {{"KinemixComponentCVK", "kinemix"},
+                 {"floatCVK", "knockbackPowerInitial"},
+                 {"RigidbodyCVK", "mainRigidbody"},
+                 {"Vector3CVK", "knockbackDirection"},
+                 {"IKCVK", "rightHandAimIK"},
+                 {"boolCVK", "isGrounded"},
+                 {"ClipTransitionCVK", "groundedKnockbackLoop"},
+                 {"ClipTransitionCVK", "airborneKnockbackLoop"}}},
+        Lookups{"NonCharacterExplosionBeginning",
+                {{"IVariableBlackboardCVK", "explodingActorBlackboard"},
+                 {"floatCVK", "releasedEnergyPool"},
+                 {"RendererCVK", "renderer"}}},
+        Lookups{"BatteryExplodingStoppingState",
+                {{"IGameObjectPoolKeeperCVK", "pool"}, {"GameObjectCVK", "explosionActorPrefab"}}},
+        Lookups{"ContinuousSpawnState",
+                {{"intCVK", "hardActorLimit"},
+                 {"ActorGroupCVK", "actorGroup"},
+                 {"floatCVK", "spawnProbability"},
+                 {"floatCVK", "spawnEvaluateWaitDuration"},
+                 {"floatCVK", "spawnWaitDuration"}}},
+        Lookups{"ProjectileStopping",
+                {{"GameObjectCVK", "explosionPrefab"}, {"IGameObjectPoolKeeperCVK", "poolModel"}}}),
+    [](const testing::TestParamInfo<Lookups>& info) { return std::string(info.param.state); });
 
 }  // namespace
 

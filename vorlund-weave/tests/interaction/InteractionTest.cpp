@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "vorlund-core/blackboards/GraphBlackboard.h"
 #include "vorlund-weave/interaction/InteractionSenders.h"
 #include "vorlund-weave/interaction/Projectile.h"
 #include "vorlund-weave/interaction/ProjectileLauncher.h"
@@ -135,6 +136,36 @@ TEST_F(InteractionTest, AMechanicMadeDuringAFlightStartsAtOnceAndHearsOfNoLaterL
     ASSERT_EQ(Fire(), dart);
     RunFor(0.5f);
     EXPECT_EQ(plume->LocalScale().x, 3) << "the second launch does not start it over";
+}
+
+TEST_F(InteractionTest,
+       AProjectileWhoseLauncherLostItsBlackboardReportsATouchAndWritesNothingBack) {
+    Load(Piercing);
+    Fire();
+    Destroy(Find<GraphBlackboard>("Launcher"));
+    RunFor(0.5f);
+    EXPECT_EQ(heard, (Texts{"Launcher Hit First"}));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(InteractionTest, AScaleWithoutADurationIsAtItsEndAtOnce) {
+    Load(
+        R"({"type": "ProjectileScaleOvertime", "_projectile": "#self", "_minScale": 1, "_maxScale": 3,
+        "_scaleCurve": [[0, 0], [1, 1]]})");
+    const Ref<Projectile> dart = Fire();
+    Step();
+    EXPECT_EQ(dart->GetTransform()->LocalScale().x, 3);
+}
+
+TEST_F(InteractionTest, AProjectileIgnoresTouchesBeforeItsFirstLaunch) {
+    Load(Piercing);
+    const Ref<Projectile> dart =
+        Instantiate(Content<GameObject>("@test/Dart"))->GetComponent<Projectile>();
+    dart.As<IInit>()->Init();
+    dart->GetTransform()->SetPosition({4, 0, 0});
+    Step(3);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(InteractionTest, AProjectileMadeOutsideAPoolIsSetUpThroughItsInitInterface) {

@@ -76,6 +76,19 @@ TEST_F(AnimationStatesTest, TrackingTheEndEventStillEndsTheAnimation) {
     EXPECT_FALSE(Variable("Busy")->Value());
 }
 
+TEST_F(AnimationStatesTest, APlayerStateWithoutAnEndEventPlaysOnAndStaysBusy) {
+    Load(R"({"type": "GenericAnimationPlayerState", "_kinemixCVK": "@keys/Player",
+        "_clip": "@clips/Swing", "_isBusyAnimatingCVK": "@keys/Busy", "_trackedEvents": ["@keys/Hit"]})");
+    const auto state = Enter<GenericAnimationPlayerState>();
+    int tracked = 0, ends = 0;
+    state->EventDictionary().At(Content<AnimationEventKey>("@keys/Hit")).Add([&] { ++tracked; });
+    state->onAnimationEnded.Add([&] { ++ends; });
+    Quarters(5);
+    EXPECT_EQ(std::pair(tracked, ends), std::pair(1, 0));
+    EXPECT_TRUE(Variable("Busy")->Value());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(AnimationStatesTest, TrackingAnEventThatTheClipLacksFailsTheEntry) {
     Load(PlayerState(R"("_trackedEvents": ["@keys/Miss"])"));
     EXPECT_THROW(Enter<GenericAnimationPlayerState>(), KeyNotFoundError);
@@ -144,6 +157,16 @@ TEST_F(AnimationStatesTest, FootstepsSoundForTheirIdsAndNotTooCloseTogether) {
         actor->GetComponent<IAnimationEventListener>()->WhenAnimationEvent(id);
         EXPECT_EQ(std::exchange(speaker->plays, 0), plays) << id << " after " << wait;
     }
+}
+
+TEST_F(AnimationStatesTest, FootstepsWithoutClipsAreSilent) {
+    Load(
+        R"({"type": "AudioSource"}, {"type": "FootstepEffectBehaviour", "_footstepAudioSource": "#self"})");
+    for (int step = 0; step < 3; ++step) {
+        World::Current().Tick(0.25f);
+        EXPECT_NO_THROW(actor->GetComponent<IAnimationEventListener>()->WhenAnimationEvent(10));
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

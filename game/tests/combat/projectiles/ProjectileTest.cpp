@@ -4,6 +4,7 @@
 #include "game/combat/projectiles/ProjectileStates.h"
 #include "game/combat/projectiles/SimpleProjectileActor.h"
 #include "game/tests/combat/ArenaTest.h"
+#include "vorlund-core/foundation/time/StaticUpdater.h"
 
 namespace QZ::Game {
 
@@ -65,6 +66,16 @@ TEST_F(ProjectileTest, ShotsSpendAmmunitionAndAffectEachActorOnce) {
     EXPECT_EQ(Charge("Far")->Value(), 100 - 3 * 12);
     EXPECT_EQ(Charge("Aside")->Value(), 100);
     EXPECT_EQ(std::ranges::count(TakeInfos(), "Insufficient Ammo"), 3);
+}
+
+TEST_F(ProjectileTest, ALauncherWithoutAnOwnerShootsAndLeavesEveryAimAsItIs) {
+    Load(Launcher(""));
+    ASSERT_FALSE(Find<Actor>("Launcher")->OwnerActor());
+    Start("Launcher");
+    RunFor(0.55f);
+    EXPECT_EQ(InUse("@templates/Bolt"), 1);
+    EXPECT_TRUE(VariableOf<bool>("Hero", "CanTrack")->Value());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ProjectileTest, TheFiringFlagPausesTheWaitAndAsATriggerGivesOneShot) {
@@ -150,10 +161,23 @@ TEST_F(ProjectileTest, AShotSparesItsOwnersAndLendsItsCollidersOnlyInFlight) {
 
     RunFor(0.6f);
     shot->Stop();
-    shot->Stop();
     EXPECT_EQ(Charge("Owner")->Value(), 100);
     EXPECT_TRUE(ignored->empty());
     EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
+}
+
+TEST_F(ProjectileTest, AShotBegunOrStoppedTwiceDoesEachOnce) {
+    const Ref<Actor> shot = Fire(R"("_onStopPrefab": "@templates/EnemyBoltSparks")");
+    const auto frames = StaticUpdater::onUpdate().Count();
+    const auto ignored = VariableOf<SharedSet<Ref<Collider>>>("Launcher", "ColliderSet")->Value();
+    const auto lent = ignored->size();
+    shot->Begin();
+    EXPECT_EQ(StaticUpdater::onUpdate().Count(), frames);
+    EXPECT_EQ(ignored->size(), lent);
+    shot->Stop();
+    shot->Stop();
+    EXPECT_EQ(InUse("@templates/EnemyBoltSparks"), 1);
+    EXPECT_EQ(InUse("@test/Shot"), 0);
 }
 
 TEST_F(ProjectileTest, AShotIsSwitchedOnBeforeItIsGivenItsOwner) {
@@ -300,6 +324,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"type": "ProjectileTimeReturnState", "id": "coasting", "_timer": 0.5, "_stopMode": "Finish"},
                  {"type": "ProjectileDistanceTravelReturnState", "id": "closing", "_distanceToReturn": 5}]})"}),
     NameOf);
+
+TEST_F(ShellTest, ALauncherBegunTwiceHearsTheFramesOnce) {
+    AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1})", "");
+    Load(Mortar(
+        R"("type": "ProjectileLauncherComponent", "_launcherBlackboard": "#self", "_launcherBlackboardCVK": "@test/Source")"));
+    const auto mortar = Find<ProjectileLauncherComponent>("Mortar");
+    mortar->Initialize();
+    const auto frames = StaticUpdater::onUpdate().Count();
+    mortar->Begin();
+    mortar->Begin();
+    EXPECT_EQ(StaticUpdater::onUpdate().Count(), frames + 1);
+    mortar->Stop();
+    EXPECT_EQ(StaticUpdater::onUpdate().Count(), frames);
+}
 
 TEST_F(ShellTest, AComponentLauncherHandsOnlyItsBlackboardToEachShellWhichIsItsOwnOwner) {
     AddShell(R"({"type": "ProjectileTimeReturnState", "_timer": 1},

@@ -46,6 +46,14 @@ TEST_F(WeaponTest, TheModeFollowsItsVariableOnlyWhileTheGunRuns) {
     EXPECT_TRUE(beamMode->IsRunning());
 }
 
+TEST_F(WeaponTest, LeavingTheUseOfAGunThatIsGoneStopsNothing) {
+    Load({});
+    Destroy(gun->GetGameObject());
+    Step();
+    shooter->Stop();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(WeaponTest, BeginningARunningGunAgainIsRefusedAndEntersNothingTwice) {
     Load("");
     const auto beamMode = Find<IActorState>("Shooter/Hand/Gun/BeamMode"),
