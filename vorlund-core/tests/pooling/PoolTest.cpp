@@ -211,14 +211,15 @@ TEST_F(PoolTest, APoolInitializedAgainStartsFromEmptyListsAndForgetsTheCopiesItH
 TEST_F(PoolTest, ACopyTakenOutAgainAsItIsReturnedStaysWhereItsNewHolderPutIt) {
     const Ref<GameObject> holder = CreateGameObject("Holder");
     const Ref<GameObject> copy = keeper->Retrieve(ball);
-    bool retaken = false;
+    // The listener outlives this body: the world's teardown returns the copy once more.
+    const auto retaken = std::make_shared<bool>(false);
     copy->GetComponent<IGameObjectPoolMember>()->PoolMembership()->onReturnPool().Add(
-        holder, [&](const Ref<GameObject>&) {
-            if (std::exchange(retaken, true)) return;
+        holder, [this, holder, retaken](const Ref<GameObject>&) {
+            if (std::exchange(*retaken, true)) return;
             keeper->Retrieve(ball)->GetTransform()->SetParent(holder->GetTransform());
         });
     Return(copy);
-    EXPECT_TRUE(retaken);
+    EXPECT_TRUE(*retaken);
     EXPECT_TRUE(copy->ActiveSelf());
     EXPECT_EQ(copy->GetTransform()->Parent(), holder->GetTransform());
 }
