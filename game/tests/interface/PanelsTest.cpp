@@ -273,7 +273,8 @@ TEST_F(PanelsTest, TheVibrationSwitchShowsTheSavedSettingAndChangesIt) {
     EXPECT_EQ(heard, "ProgressChanged");
 }
 
-TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnceAndStillRunsItsSideState) {
+TEST_F(PanelsTest,
+       APanelWithoutItsFirstStateSaysSoOnceStillRunsItsSideStateAndItsMachineRefusesToFinish) {
     const auto panel = LoadObject(R"({"name": "Bare", "components": [
         {"type": "PanelActor", "_parallelAlwaysState": "#side"},
         {"type": "MultiStateComponent", "id": "side"}]})")
@@ -281,9 +282,11 @@ TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnceAndStillRunsItsSideState)
     panel->InitializeIfNot();
     EXPECT_TRUE(panel->GetComponent<MultiStateComponent>()->IsRunning());
     panel->Show();
-    DestroyImmediate(panel);
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
+    DestroyImmediate(panel);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("State machine is already NOT running")));
 }
 
 TEST_F(PanelsTest, APanelWithoutAPoolForItsSideStateSaysSoAsInformation) {
@@ -297,6 +300,8 @@ TEST_F(PanelsTest, APanelWithoutAPoolForItsSideStateSaysSoAsInformation) {
         TakeInfos(),
         testing::Contains(testing::HasSubstr("This actor require ScriptableObjectPool Bare")));
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    DestroyImmediate(panel);
+    TakeErrors();  // its machine, which never started, refuses to finish
 }
 
 }  // namespace
