@@ -42,9 +42,8 @@ void InterfaceActor::InitializeWith(const Var<Ref<IScriptableObjectPool>>& varia
 }
 
 void InterfaceActor::FinishAction() {
-    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
-    const StateRef always = _parallelAlwaysState.State();
-    if (always && always->IsRunning()) always->CheckoutExit();
+    _rootStateMachine.Finish();
+    if (const StateRef always = _parallelAlwaysState.State()) always->CheckoutExit();
 }
 
 void InterfaceActor::ForceState(const StateRef& state) {

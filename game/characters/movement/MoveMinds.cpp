@@ -25,6 +25,7 @@ void PathfindingCalculatorState::OnEnter() {
 }
 
 void PathfindingCalculatorState::OnExit() {
+    StopListening();
     _pathfindingCalculator->SetOnSearchPath({});
 }
 
@@ -51,6 +52,11 @@ void PathfindingMoveMind::OnEnter() {
     OnChange(moveSpeed, &PathfindingMoveMind::OnVariableChanged);
     OnVariableChanged(moveSpeed->Value());
     _canUpdate = true;
+}
+
+void PathfindingMoveMind::OnExit() {
+    StopListening();
+    _canUpdate = false;
 }
 
 void PathfindingMoveMind::EachFrame() {

@@ -34,7 +34,7 @@ public:
 
 private:
     void OnEnter() override;
-    void OnExit() override { _canUpdate = false; }
+    void OnExit() override;
     void EachFrame() override;
     void OnVariableChanged(float value);
 

@@ -54,11 +54,15 @@ void BatteryRunningMockState::OnEnter() {
 }
 
 void BatteryRunningMockState::OnExit() {
+    // The charge is let go of first: a write to it while the colliders go off would switch them
+    // on again behind the exit.
+    StopListening();
     for (const Ref<Collider>& each : *_colliders->Value())
         each->GetComponent<ColliderHandler>()->DisableColliders();
 }
 
 void BatteryRunningMockState::OnShockChargeCurrentChanged() {
+    // A change that is under way still reaches a state that one of its listeners has made exit.
     if (!IsRunning()) return;
     const bool drained = _chargeCurrent->Value() <= _chargeMin->Value();
     Switch(_colliders, !drained);

@@ -29,10 +29,12 @@ void ExplosionRadiusMoveState::OnEnter() {
 }
 
 void ExplosionRadiusMoveState::OnExit() {
+    StopListening();
     _collider->SetEnabled(false);
 }
 
 void ExplosionRadiusMoveState::Grow() {
+    // A frame that is under way still reaches a state that has just exited.
     if (!IsRunning()) return;
     _explosionTimer.Tick();
     const float progress = _explosionTimer.IsFinished() ? 1 : _explosionTimer.Percentage();
@@ -59,6 +61,7 @@ void ExplosionStoppingState::OnExit() {
 }
 
 void ExplosionStoppingState::WatchParticles() {
+    // A frame that is under way still reaches a state that has just exited.
     if (IsRunning() && _waitedParticle->IsStopped()) Finish();
 }
 

@@ -58,6 +58,11 @@ void RagdollKnockbackMockState::OnEnter() {
     body->Value()->AddForce(power->Value() * direction->Value(), ForceMode::Impulse);
 }
 
+void RagdollKnockbackMockState::OnExit() {
+    StopListening();
+    _rightHandAimIK->SetEnabled(true);
+}
+
 void RagdollKnockbackMockState::OnIsGroundedChanged(bool isGrounded) {
     _kinemix->Value()->Play(
         (isGrounded ? _groundedKnockbackLoop : _airborneKnockbackLoop)->Value());

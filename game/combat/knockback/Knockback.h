@@ -31,7 +31,7 @@ public:
 
 private:
     void OnEnter() override;
-    void OnExit() override { _rightHandAimIK->SetEnabled(true); }
+    void OnExit() override;
     void OnIsGroundedChanged(bool isGrounded);
 
     Ref<floatCVK> _knockbackPowerInitialCVK, _knockbackPowerContinuousOptCVK;

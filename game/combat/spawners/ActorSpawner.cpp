@@ -39,6 +39,7 @@ void ActorSpawner::SelfSpawn() {
     const Ref<Actor> actor = Place(_poolModelCVK->Get(_variableBlackboard));
     if (!actor) return;
     actor->GetGameObject()->SetActive(true);
+    if (_spawnParticle) _spawnParticle->Play();
     actor->Begin();
     if (_actorGroup) _actorGroup->AddActor(actor);
 }
@@ -48,8 +49,10 @@ std::vector<Ref<Actor>> ActorSpawner::ProbabilitySpawn(
     const Var<float> probability = _spawnProbabilityCVK->Get(spawnBlackboard);
     const Var<Ref<IGameObjectPoolKeeper>> pool = _poolModelCVK->Get(spawnBlackboard);
     if (WorldRandom().Value() > probability->Value()) return {};
-    if (const Ref<Actor> actor = Place(pool)) return {actor};
-    return {};
+    const Ref<Actor> actor = Place(pool);
+    if (!actor) return {};
+    if (_spawnParticle) _spawnParticle->Play();
+    return {actor};
 }
 
 void ActorSpawner::DrawGizmos(Gizmos& gizmos) {
@@ -69,7 +72,6 @@ Ref<Actor> ActorSpawner::Place(const Var<Ref<IGameObjectPoolKeeper>>& pool) {
         }
     }
     KTransformExtension::Teleport(actor->MovementTransform(), GetTransform());
-    if (_spawnParticle) _spawnParticle->Play();
     return actor;
 }
 

@@ -32,14 +32,26 @@ void PanelActor::ImmediateHide() {
 void PanelActor::Begin() {
     Actor::Begin();
     DebugLine("Begin ");
-    _isTrackingForActiveAfterBeginning = true;
-    AnnounceAndForce(_showingState);
+    SetBeginning();
 }
 
 void PanelActor::Stop() {
     Actor::Stop();
     DebugLine("Stop ");
-    _isTrackingForInactiveAfterStopping = true;
+    SetStopping();
+}
+
+// Each watcher joins the machine's listeners when its phase is set, and leaves on the arrival, so
+// it hears a switch after those who listened before the phase began.
+void PanelActor::SetBeginning() {
+    if (!std::exchange(_isTrackingForActiveAfterBeginning, true))
+        _rootStateMachine.onStateTransition.Add(this, &PanelActor::WatchVisibleArrival);
+    AnnounceAndForce(_showingState);
+}
+
+void PanelActor::SetStopping() {
+    if (!std::exchange(_isTrackingForInactiveAfterStopping, true))
+        _rootStateMachine.onStateTransition.Add(this, &PanelActor::WatchHiddenArrival);
     ForceState(_hidingState.State());
 }
 
@@ -57,7 +69,6 @@ std::vector<ActorStateBinding> PanelActor::PrepareBindings(const Ref<IScriptable
     bind(_immediateHidingState, _hiddenState);
     bind(_immediateShowingState, _visibleState);
     OnPrepareRootStateMachineBindings(bindings);
-    _rootStateMachine.onStateTransition.Add(this, &PanelActor::TrackArrival);
     return bindings;
 }
 
@@ -85,13 +96,29 @@ void PanelActor::AnnounceAndForce(const StateField& field) {
     ForceState(field.State());
 }
 
-void PanelActor::TrackArrival(const StateRef&, const StateRef& to,
-                              const Ref<IActorStateTransition>&) {
-    const auto awaited = [&](const StateField& field, bool& tracking) {
-        return to->RealReference() == field.State() && std::exchange(tracking, false);
-    };
-    if (awaited(_visibleState, _isTrackingForActiveAfterBeginning)) CheckoutBegin();
-    if (awaited(_hiddenState, _isTrackingForInactiveAfterStopping)) CheckoutStop();
+// Each watcher leaves before it reports, where one might expect it to report first: a listener
+// that shows (or hides) the panel again as it hears the report then finds no watcher, and has its
+// own passage watched and reported in turn.
+void PanelActor::WatchVisibleArrival(const StateRef&, const StateRef& to,
+                                     const Ref<IActorStateTransition>&) {
+    if (to->RealReference() == _visibleState.State() && StopWatchingVisible()) CheckoutBegin();
+}
+
+void PanelActor::WatchHiddenArrival(const StateRef&, const StateRef& to,
+                                    const Ref<IActorStateTransition>&) {
+    if (to->RealReference() == _hiddenState.State() && StopWatchingHidden()) CheckoutStop();
+}
+
+bool PanelActor::StopWatchingVisible() {
+    if (!std::exchange(_isTrackingForActiveAfterBeginning, false)) return false;
+    _rootStateMachine.onStateTransition.Remove(this, &PanelActor::WatchVisibleArrival);
+    return true;
+}
+
+bool PanelActor::StopWatchingHidden() {
+    if (!std::exchange(_isTrackingForInactiveAfterStopping, false)) return false;
+    _rootStateMachine.onStateTransition.Remove(this, &PanelActor::WatchHiddenArrival);
+    return true;
 }
 
 }  // namespace QZ::Game

@@ -49,12 +49,21 @@ private:
     std::vector<ActorStateBinding> PrepareBindings(const Ref<IScriptableObjectPool>& pool) override;
     bool IsIn(const StateField& field) const;
     void AnnounceAndForce(const StateField& field);
-    void TrackArrival(const StateRef& from, const StateRef& to, const Ref<IActorStateTransition>&);
+    void SetBeginning();
+    void SetStopping();
+    void WatchVisibleArrival(const StateRef& from, const StateRef& to,
+                             const Ref<IActorStateTransition>&);
+    void WatchHiddenArrival(const StateRef& from, const StateRef& to,
+                            const Ref<IActorStateTransition>&);
+    /// Whether it was watching.
+    bool StopWatchingVisible();
+    bool StopWatchingHidden();
 
     Ref<UIPanelKey> _panelKey;
     StateField _hiddenState, _showingState, _hidingState, _visibleState;
     StateField _immediateHidingState, _immediateShowingState;
-    // A finished panel keeps them: initialized again, it reports where it arrives.
+    // A finished panel keeps them, and their watchers: initialized again, it reports where it
+    // arrives.
     bool _isTrackingForActiveAfterBeginning = false;
     bool _isTrackingForInactiveAfterStopping = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "game/combat/charged/Lamps.h"
 #include "game/tests/combat/ArenaTest.h"
 #include "vorlund-core/actors/ActorGroup.h"
@@ -6,7 +7,44 @@ namespace QZ::Game {
 
 namespace {
 
-using FixturesTest = ArenaTest;
+/// Notes, each time its object is switched on, whether a particle on the object that it was
+/// placed under is playing.
+class ParticleWitness : public Component {
+public:
+    static void Describe(TypeBuilder<ParticleWitness> type) { type.Base<Component>(); }
+
+    std::vector<bool> playing;
+
+private:
+    void WhenEnabled() override {
+        const Ref<Transform> parent = GetTransform()->Parent();
+        const auto particle = parent ? parent->GetComponent<ParticleSystem>() : nullptr;
+        if (particle) playing.push_back(particle->IsPlaying());
+    }
+};
+
+class FixturesTest : public ArenaTest {
+protected:
+    FixturesTest() { types.Add<ParticleWitness>(); }
+
+    /// A spawner on command at (3, 0, 40), into its own group, of walkers with a move speed of 7,
+    /// told to spawn once. `particle` adds a spawn particle.
+    void SpawnAtTheDoor(const std::string& spawned = "@templates/Walker", bool particle = false) {
+        LoadStreet(
+            R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
+        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Pool": {"import": true}}},
+        {"type": "VariableBlackboardImporter", "_variableBlackboard": "#own"},
+        {"type": "VariableBlackboard", "id": "presets", "_dictionary": {"@keys/MoveSpeed": 7}},
+        {"type": "ParticleSystem", "id": "spark"},
+        {"type": "ActorSpawner", "_prefab": ")" +
+            spawned + R"(", "_actorGroup": "#self", "_poolModelCVK": "@keys/Pool",
+         "_variableBlackboard": "#own", "_importer": "#self", "_variableReplacementBlackboard": "#presets",
+         "_initializeKey": "@keys/Begin", "_spawnKey": "@keys/Begin")" +
+            (particle ? R"(, "_spawnParticle": "#spark")" : "") + "}]}");
+        Find("Door")->GetComponent<IActionKeyInvokable<>>()->Invoke(
+            Content<ActionKey<>>("@keys/Begin"));
+    }
+};
 
 TEST_F(FixturesTest, ASpawnerNearTheHeroFillsItsGroupToTheLimitAndReplacesTheFallen) {
     // It reconsiders more often than it spawns, so that it never goes past its limit.
@@ -77,19 +115,21 @@ TEST_F(FixturesTest, AHandlerWithoutItsPoolSaysSoEvenWhenItsDrawSpawnsNothing) {
 }
 
 TEST_F(FixturesTest, ASpawnOnCommandCopiesThePresetsAndJoinsTheGroup) {
-    LoadStreet(R"({"name": "Door", "position": [3, 0, 40], "components": [{"type": "ActorGroup"},
-        {"type": "VariableBlackboard", "id": "own", "_dictionary": {"@keys/Pool": {"import": true}}},
-        {"type": "VariableBlackboardImporter", "_variableBlackboard": "#own"},
-        {"type": "VariableBlackboard", "id": "presets", "_dictionary": {"@keys/MoveSpeed": 7}},
-        {"type": "ActorSpawner", "_prefab": "@templates/Walker", "_actorGroup": "#self", "_poolModelCVK": "@keys/Pool",
-         "_variableBlackboard": "#own", "_importer": "#self", "_variableReplacementBlackboard": "#presets",
-         "_initializeKey": "@keys/Begin", "_spawnKey": "@keys/Begin"}]})");
-    Find("Door")->GetComponent<IActionKeyInvokable<>>()->Invoke(
-        Content<ActionKey<>>("@keys/Begin"));
+    SpawnAtTheDoor();
     const Ref<IActor> spawned = Find<ActorGroup>("Door")->Actors().at(0);
     EXPECT_TRUE(spawned->IsRunning());
     EXPECT_THAT(spawned->MovementTransform()->Position(), IsNear({3, 0, 40}));
     EXPECT_EQ(Variable<float>(spawned, "MoveSpeed")->Value(), 7);
+}
+
+TEST_F(FixturesTest, ASpawnOnCommandPlaysItsParticleOnceTheSpawnedObjectIsSwitchedOn) {
+    // Left off by its pool, so that the spawner switches it on.
+    AddContent("test/witnessed.json", R"({"name": "Witnessed", "extends": "@templates/Walker",
+        "overrides": {"#self:GameObjectPoolMemberBehaviour": {"_activateOnRetrieve": false}},
+        "components": [{"type": "ParticleWitness"}]})");
+    SpawnAtTheDoor("@test/Witnessed", true);
+    EXPECT_THAT(FindComponent<ParticleWitness>()->playing, testing::ElementsAre(false));
+    EXPECT_TRUE(Find<ParticleSystem>("Door")->IsPlaying());
 }
 
 TEST_F(FixturesTest, AFullSwitchLightsItsLampsOneByOneAndAnEmptiedOneDimsThemFromTheBack) {

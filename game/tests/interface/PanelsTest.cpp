@@ -9,8 +9,39 @@ namespace QZ::Game {
 
 namespace {
 
+/// Lets a test listen to its machine's switches, as a subclass may.
+class OverheardPanel : public PanelActor {
+public:
+    void Overhear(std::string& trace, const std::string& who) {
+        _rootStateMachine.onStateTransition.Add(
+            this,
+            [&trace, who](const StateRef&, const StateRef& to, const Ref<IActorStateTransition>&) {
+                trace += who + " " + to->Name() + " ";
+            });
+    }
+};
+
 class PanelsTest : public InterfaceTest {
 protected:
+    PanelsTest() { types.Add<OverheardPanel>(); }
+
+    /// A hidden panel whose passages go on only when it is told to show or hide at once.
+    Ref<OverheardPanel> Plain() {
+        const auto panel = LoadObject(R"({"name": "Plain", "components": [
+            {"type": "OverheardPanel", "_initializeState": "#Initialize", "_hiddenState": "#Hidden",
+             "_showingState": "#Showing", "_visibleState": "#Visible", "_hidingState": "#Hiding",
+             "_immediateShowingState": "#ShowingAtOnce", "_immediateHidingState": "#HidingAtOnce"}],
+            "children": [{"name": "Initialize", "components": [{"type": "MultiStateComponent"}]},
+                {"name": "Hidden", "components": [{"type": "EnemyLivingInitial"}]},
+                {"name": "Showing", "components": [{"type": "EnemyLivingInitial"}]},
+                {"name": "Visible", "components": [{"type": "EnemyLivingInitial"}]},
+                {"name": "Hiding", "components": [{"type": "EnemyLivingInitial"}]},
+                {"name": "ShowingAtOnce", "components": [{"type": "MultiStateComponent"}]},
+                {"name": "HidingAtOnce", "components": [{"type": "MultiStateComponent"}]}]})")
+                               ->GetComponent<OverheardPanel>();
+        panel->InitializeIfNot();
+        return panel;
+    }
     /// The panel that the group has noted under that variable.
     std::string Noted(const std::string& variable) {
         const auto key = Find<Actor>("PanelControl")
@@ -185,6 +216,39 @@ TEST_F(PanelsTest, AFinishedPanelInitializedAgainSaysItHasStoppedOnceItIsHidden)
     EXPECT_EQ(heard, "stopped ");
 }
 
+TEST_F(PanelsTest, APanelReportsAnArrivalAfterWhoListenedBeforeThePassageAndBeforeWhoCameLater) {
+    const auto panel = Plain();
+    panel->onActorBegin().Add(panel, [&] { heard += "begun "; });
+    panel->onActorStopped().Add(panel, [&] { heard += "stopped "; });
+    panel->Overhear(heard, "early");
+    panel->Begin();
+    panel->Overhear(heard, "late");
+    panel->ImmediateShow();
+    EXPECT_EQ(
+        heard,
+        "early Showing early ShowingAtOnce late ShowingAtOnce early Visible begun late Visible ");
+    heard.clear();
+    panel->Stop();
+    panel->ImmediateHide();
+    EXPECT_EQ(
+        heard,
+        "early Hiding late Hiding early HidingAtOnce late HidingAtOnce early Hidden late Hidden "
+        "stopped ");
+}
+
+TEST_F(PanelsTest, APanelBegunAgainAsItReportsItsArrivalReportsTheSecondArrivalToo) {
+    const auto panel = Plain();
+    int begun = 0;
+    panel->onActorBegin().Add(panel, [&] {
+        if (++begun == 1) panel->Begin();
+    });
+    panel->Begin();
+    panel->ImmediateShow();
+    EXPECT_EQ(begun, 1);
+    panel->ImmediateShow();
+    EXPECT_EQ(begun, 2);
+}
+
 TEST_F(PanelsTest, OnlyTheVisiblePanelTakesTouches) {
     LoadInterface();
     for (const char* signal : {"PlayRequested", "NextRequested", "RetryRequested"}) Hear(signal);
@@ -209,7 +273,8 @@ TEST_F(PanelsTest, TheVibrationSwitchShowsTheSavedSettingAndChangesIt) {
     EXPECT_EQ(heard, "ProgressChanged");
 }
 
-TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnceAndStillRunsItsSideState) {
+TEST_F(PanelsTest,
+       APanelWithoutItsFirstStateSaysSoOnceStillRunsItsSideStateAndItsMachineRefusesToFinish) {
     const auto panel = LoadObject(R"({"name": "Bare", "components": [
         {"type": "PanelActor", "_parallelAlwaysState": "#side"},
         {"type": "MultiStateComponent", "id": "side"}]})")
@@ -217,9 +282,11 @@ TEST_F(PanelsTest, APanelWithoutItsFirstStateSaysSoOnceAndStillRunsItsSideState)
     panel->InitializeIfNot();
     EXPECT_TRUE(panel->GetComponent<MultiStateComponent>()->IsRunning());
     panel->Show();
-    DestroyImmediate(panel);
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
+    DestroyImmediate(panel);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("State machine is already NOT running")));
 }
 
 TEST_F(PanelsTest, APanelWithoutAPoolForItsSideStateSaysSoAsInformation) {
@@ -233,6 +300,8 @@ TEST_F(PanelsTest, APanelWithoutAPoolForItsSideStateSaysSoAsInformation) {
         TakeInfos(),
         testing::Contains(testing::HasSubstr("This actor require ScriptableObjectPool Bare")));
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    DestroyImmediate(panel);
+    TakeErrors();  // its machine, which never started, refuses to finish
 }
 
 }  // namespace

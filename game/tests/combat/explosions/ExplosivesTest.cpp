@@ -1,10 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/device/Haptics.h"
+#include "engine/physics/Collider.h"
 #include "game/combat/explosions/ExplosionStates.h"
 #include "game/tests/combat/ArenaTest.h"
 #include "vorlund-core/actors/objects/GameObjectEvents.h"
 #include "vorlund-core/foundation/time/StaticUpdater.h"
+#include "vorlund-core/sensing/ColliderHandler.h"
 #include "vorlund-core/sensing/TriggerDetectorList.h"
 
 namespace QZ::Game {
@@ -71,6 +73,19 @@ TEST_F(ExplosivesTest, ADrainedBatteryExplodesShakesTheCameraAndVibrates) {
     EXPECT_EQ(impacts, 1);
     EXPECT_EQ(Charge("Guard")->Value(), 60);
     EXPECT_FALSE(FindGameObject("Battery"));
+}
+
+TEST_F(ExplosivesTest, ABatteryThatStopsLetsGoOfItsChargeBeforeItSwitchesItsCollidersOff) {
+    Load(R"({"name": "Battery", "extends": "@templates/Battery", "position": [0, 0, 8]})");
+    const Ref<Actor> battery = Find<Actor>("Battery");
+    const auto handler = Find<ColliderHandler>("Battery");
+    const Var<float> charge = Charge("Battery");
+    charge->SetValue(100);
+    handler->onDisableColliders.Add(
+        handler, [charge](const Ref<ColliderHandler>&) { charge->SetValue(50); });
+    ASSERT_TRUE(battery->IsRunning());
+    battery->Stop();
+    EXPECT_FALSE(Find<Collider>("Battery")->Enabled()) << "the charge of 50 went unheard";
 }
 
 TEST_F(ExplosivesTest, AChargedCarKnocksAWalkerAwayAndExplodesAtTheEndOfItsRoute) {
