@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         types.Add<Switchable, Parting, Ender>();
         AddContent("keys/test.json", R"([
-            {"type": "boolCVK", "name": "Flag"}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
+            {"type": "boolCVK", "each": ["Flag", "Turn"]}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
             {"type": "ActorGroupCVK", "name": "Group"}, {"type": "ActorCVK", "name": "Other"},
             {"type": "ActionKeyListenerCVK", "name": "Ear"},
             {"type": "GameObjectPoolMemberBehaviourCVK", "name": "Member"},
@@ -87,7 +87,7 @@ protected:
              "_initializeKey": "@keys/Init", "_scriptableObjectPoolCVK": "@keys/Assets",
              "_initializeState": "Immediate", "_inactiveState": "Empty", "_beginningState": "Immediate",
              "_stoppingState": {"type": "ReturnToPoolState", "_poolMemberCVK": "@keys/Member"}},
-            {"type": "VariableBlackboard", "_dictionary": {"@keys/Flag": false, "@keys/Member": "#self", "@keys/Ear": "#self",
+            {"type": "VariableBlackboard", "_dictionary": {"@keys/Flag": false, "@keys/Turn": true, "@keys/Member": "#self", "@keys/Ear": "#self",
                 "@keys/Heat": 0, "@keys/Limit": 5, "@keys/Group": "#self", "@keys/Other": null, "@keys/Assets": {"import": true}}},
             {"type": "VariableBlackboardImporter", "_variableBlackboard": "#self"},
             {"type": "ActionKeyListener"}, {"type": "ActorGroup"},
@@ -226,6 +226,33 @@ TEST_F(ContainerTest, ASetHearsAMemberThatFinishesAsItExitsButNotOneThatFinishes
     EXPECT_TRUE(State("A")->IsFinished());
     EXPECT_FALSE(sets[1]->IsFinished());
     EXPECT_TRUE(sets[2]->IsFinished());
+}
+
+TEST_F(ContainerTest, AFlagThatTheLeftBranchTurnsBackAsItExitsIsNotHeardDuringTheSwitch) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag"})");
+    Begin();
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "+Active -Active +B");
+    EXPECT_FALSE(Variable<bool>("Flag")->Value());
+    EXPECT_TRUE(State("B")->IsRunning());
+    Find<Parting>("Active")->Finish();
+    EXPECT_FALSE(Find<BranchStates>("Active")->IsFinished());
+}
+
+TEST_F(ContainerTest, ABranchWhoseExitHasItsContainerExitedHasTheOtherNotEntered) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Turn", "_trueState": "#inner", "_falseState": "#E"},
+        {"type": "BranchStates", "id": "inner", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Turn"})");
+    Begin();
+    EXPECT_EQ(Trace(), "+Active");
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "-Active +E");
+    EXPECT_FALSE(State("B")->IsRunning());
+    actor->Stop();
+    EXPECT_EQ(Trace(), "-E");
 }
 
 TEST_F(ContainerTest, ABranchThatTurnsTheFlagOverAsItExitsWithItsContainerHasNoOtherEntered) {
