@@ -7,7 +7,6 @@
 #include "vorlund-core/blackboards/GlobalBlackboardKeeper.h"
 #include "vorlund-core/foundation/time/StaticUpdater.h"
 #include "vorlund-core/pooling/GameObjectPoolMemberBehaviour.h"
-#include "vorlund-core/states/nested/Companions.h"
 
 namespace QZ::Game {
 
@@ -99,7 +98,9 @@ void SimpleProjectileActor::Stop() {
     StaticUpdater::onFixedUpdate().Remove(this, &SimpleProjectileActor::OnPhysicsStep);
     StaticUpdater::onLateUpdate().Remove(this, &SimpleProjectileActor::OnLateFrame);
     for (const Ref<Collider>& own : _originalColliderSet) _ownedColliders->Value()->Remove(own);
-    Companions::Exit(_monoStates);
+    for (const Ref<MonoStateComponent>& state : _monoStates) {
+        if (state && state->IsRunning()) state->CheckoutExit();
+    }
     _triggerDetectorList->StopIfNot();
     if (!IsBeingDestroyed()) {
         Leave(_onStopPrefab);

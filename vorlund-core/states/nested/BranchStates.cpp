@@ -24,11 +24,18 @@ void BranchStates::OnEnter() {
 }
 
 void BranchStates::ChooseBranch() {
+    // One might expect every change of the flag to be heard. But one that the branch being left
+    // makes as it exits would have a branch entered inside the switch, which the switch would then
+    // overwrite, entered and owned by nobody; so, as at this state's own exit, it is not heard.
+    if (_isLeaving) return;
     const StateRef branch = (boolean->Value() ? _trueState : _falseState).State();
     // A raise that was under way when this state exited still arrives.
     if (!branch || !IsRunning()) return;
     const StateRef instance = TakeInstance(_scriptableObjectPool, branch);
     LeaveBranch();
+    // One might expect the chosen branch to be entered now. But a branch whose exit had this state
+    // exited as well has left it nothing to run in, and the branch would be owned by nobody.
+    if (!IsRunning()) return ReturnInstance(instance);
     _currentState = instance;
     Companions::EnterOne(instance, *this);
     // One might expect the branch just entered to be watched now. But one whose entry turned the
@@ -50,7 +57,9 @@ void BranchStates::OnExit() {
 void BranchStates::LeaveBranch() {
     const StateRef instance = std::exchange(_currentState, {});
     if (!instance) return;
+    _isLeaving = true;
     instance->CheckoutExit();
+    _isLeaving = false;
     instance->onStateFinish().Remove(this, &BranchStates::Finish);
     ReturnInstance(instance);
 }

@@ -24,6 +24,8 @@ private:
     StateRef _currentState;
     Ref<IScriptableObjectPool> _scriptableObjectPool;
     bool _isInitialized = false;
+    /// While the branch that ran exits.
+    bool _isLeaving = false;
 };
 
 }  // namespace QZ::Vorlund::Core

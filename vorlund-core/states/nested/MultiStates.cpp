@@ -36,23 +36,28 @@ void MultiStateComponent::Initialize(const Ref<IScriptableObjectPool>& scriptabl
 
 void MultiStateComponent::OnEnter() {
     _finishCount = 0;
-    Companions::Enter(_parallelStates, *this);
+    Companions::Enter(_parallelStates, *this, _parallelEntered);
     for (const StateRef& state : _states) {
         if (!IsRunning()) return;
         const StateRef instance =
             _instanceStates.emplace_back(TakeInstance(_scriptableObjectPool, state));
         Companions::EnterOne(instance, *this);
-        Listen(instance, instance->onStateFinish(), &MultiStateComponent::OnStateFinish);
+        if (!IsRunning()) return;
+        instance->onStateFinish().Add(this, &MultiStateComponent::OnStateFinish);
         _finishCount += instance->IsFinished();
     }
-    Companions::Enter(_afterParallelStates, *this);
+    Companions::Enter(_afterParallelStates, *this, _afterParallelEntered);
     if (IsRunning()) FinishIfDone();
 }
 
+// Each member is let go as soon as it has exited, so that one which finishes later, as another
+// exits, is no longer counted.
 void MultiStateComponent::OnExit() {
-    Companions::Release(_instanceStates);
-    Companions::Exit(_parallelStates);
-    Companions::Exit(_afterParallelStates);
+    Companions::Release(_instanceStates, [this](const StateRef& instance) {
+        instance->onStateFinish().Remove(this, &MultiStateComponent::OnStateFinish);
+    });
+    Companions::Exit(_parallelStates, _parallelEntered);
+    Companions::Exit(_afterParallelStates, _afterParallelEntered);
 }
 
 void MultiStateComponent::OnStateFinish() {
@@ -78,12 +83,15 @@ void MultiActorState::OnEnter() {
         if (!IsRunning()) return;
         const StateRef copy = _instanceStates.emplace_back(TakeInstance(SOPool, asset));
         Companions::EnterOne(copy, *this);
-        Listen(copy, copy->onStateFinish(), &MultiActorState::OnStateFinish);
+        if (!IsRunning()) return;
+        copy->onStateFinish().Add(this, &MultiActorState::OnStateFinish);
     }
 }
 
 void MultiActorState::OnExit() {
-    Companions::Release(_instanceStates);
+    Companions::Release(_instanceStates, [this](const StateRef& copy) {
+        copy->onStateFinish().Remove(this, &MultiActorState::OnStateFinish);
+    });
 }
 
 void MultiActorState::OnStateFinish() {

@@ -25,6 +25,8 @@ private:
     bool _finishIfAnyFinish = false;
     bool _isInitialized = false;
     std::size_t _finishCount = 0;
+    /// How many of each group this entry has reached.
+    std::size_t _parallelEntered = 0, _afterParallelEntered = 0;
     /// Every state on such an object joins the list that follows it here.
     Ref<Transform> _getExtraStatesTransform;
     std::vector<StateField> _configuredStates;

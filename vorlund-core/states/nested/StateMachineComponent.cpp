@@ -20,14 +20,14 @@ void StateMachineComponent::Initialize(const Ref<IScriptableObjectPool>& scripta
 
 void StateMachineComponent::OnEnter() {
     OnVariableBlackboardReceivedAtEnter();
-    Companions::Enter(_parallelStates, *this);
+    Companions::Enter(_parallelStates, *this, _parallelEntered);
     Companions::StartMachine(*this, _actorStateMachine,
                              [&] { _actorStateMachine.Begin(GetMainBehaviour()); });
 }
 
 void StateMachineComponent::OnExit() {
     _actorStateMachine.Finish();
-    Companions::Exit(_parallelStates);
+    Companions::Exit(_parallelStates, _parallelEntered);
 }
 
 void StateMachineComponent::EachFrame() {

@@ -48,6 +48,8 @@ private:
 
     RunnableASM _actorStateMachine;
     std::vector<Ref<MonoStateComponent>> _parallelStates;
+    /// How many of them this entry has reached.
+    std::size_t _parallelEntered = 0;
 };
 
 class StateMachineComponentCVK : public CustomVariableKey<Ref<StateMachineComponent>> {};

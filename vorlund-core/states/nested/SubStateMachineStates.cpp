@@ -47,14 +47,14 @@ void SimplexSubStateMachineState::Initialize(const Ref<IScriptableObjectPool>& s
 }
 
 void SimplexSubStateMachineState::OnEnter() {
-    Companions::Enter(_parallelStates, *this);
+    Companions::Enter(_parallelStates, *this, _parallelEntered);
     Companions::StartMachine(*this, _stateMachine,
                              [&] { _stateMachine.Start(GetMainBehaviour(), InitialState); });
     OnUpdate(&SimplexSubStateMachineState::Evaluate);
 }
 
 void SimplexSubStateMachineState::OnExit() {
-    Companions::Exit(_parallelStates);
+    Companions::Exit(_parallelStates, _parallelEntered);
     StopListening();
     _stateMachine.Finish();
 }

@@ -50,6 +50,8 @@ private:
 
     ActorStateMachine _stateMachine;
     std::vector<StateRef> _parallelStates;
+    /// How many of them this entry has reached.
+    std::size_t _parallelEntered = 0;
 };
 
 /// Enters and exits the `StateMachineComponent` that the actor's blackboard names.

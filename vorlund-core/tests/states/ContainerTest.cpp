@@ -3,6 +3,7 @@
 #include "vorlund-core/pooling/PoolSetup.h"
 #include "vorlund-core/states/nested/ActivationStateMachineComponent.h"
 #include "vorlund-core/states/nested/BranchStates.h"
+#include "vorlund-core/states/nested/MultiStates.h"
 #include "vorlund-core/tests/support/StateTest.h"
 
 namespace QZ::Vorlund::Core {
@@ -55,12 +56,25 @@ private:
     }
 };
 
+/// As it exits, finishes the state that it is given.
+class Ender : public MonoStateComponent {
+public:
+    static void Describe(TypeBuilder<Ender> type) {
+        type.Base<MonoStateComponent>().Field("_other", &Ender::_other);
+    }
+
+    Ref<MonoStateComponent> _other;
+
+private:
+    void OnExit() override { _other->Finish(); }
+};
+
 class ContainerTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Switchable, Parting>();
+        types.Add<Switchable, Parting, Ender>();
         AddContent("keys/test.json", R"([
-            {"type": "boolCVK", "name": "Flag"}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
+            {"type": "boolCVK", "each": ["Flag", "Turn"]}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
             {"type": "ActorGroupCVK", "name": "Group"}, {"type": "ActorCVK", "name": "Other"},
             {"type": "ActionKeyListenerCVK", "name": "Ear"},
             {"type": "GameObjectPoolMemberBehaviourCVK", "name": "Member"},
@@ -73,7 +87,7 @@ protected:
              "_initializeKey": "@keys/Init", "_scriptableObjectPoolCVK": "@keys/Assets",
              "_initializeState": "Immediate", "_inactiveState": "Empty", "_beginningState": "Immediate",
              "_stoppingState": {"type": "ReturnToPoolState", "_poolMemberCVK": "@keys/Member"}},
-            {"type": "VariableBlackboard", "_dictionary": {"@keys/Flag": false, "@keys/Member": "#self", "@keys/Ear": "#self",
+            {"type": "VariableBlackboard", "_dictionary": {"@keys/Flag": false, "@keys/Turn": true, "@keys/Member": "#self", "@keys/Ear": "#self",
                 "@keys/Heat": 0, "@keys/Limit": 5, "@keys/Group": "#self", "@keys/Other": null, "@keys/Assets": {"import": true}}},
             {"type": "VariableBlackboardImporter", "_variableBlackboard": "#self"},
             {"type": "ActionKeyListener"}, {"type": "ActorGroup"},
@@ -173,6 +187,72 @@ TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExi
     actor->Stop();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("exiting already")));
     EXPECT_FALSE(Find<MonoStateComponent>("Active")->IsRunning());
+}
+
+TEST_F(ContainerTest, ASetExitsEveryMemberThatItEnteredAndOneExitedElsewhereSaysSo) {
+    Define(
+        R"({"type": "MultiStateComponent", "_parallelStates": ["#A"], "_configuredStates": ["#B"],
+               "_afterParallelStates": ["#C"]})");
+    Begin();
+    for (const char* name : {"A", "B", "C"}) State(name)->CheckoutExit();
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("haven't entered.B"), HasSubstr("haven't entered.A"),
+                            HasSubstr("haven't entered.C")));
+}
+
+TEST_F(ContainerTest, ASetLeftDuringItsEntryExitsOnlyTheMembersThatItEntered) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#set", "_falseState": "#D"},
+        {"type": "MultiStateComponent", "id": "set", "_parallelStates": ["#A"], "_configuredStates": ["#parting"],
+         "_afterParallelStates": ["#C"]},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag", "onEntry": true})");
+    Begin();
+    EXPECT_EQ(Trace(), "+D");
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "-D +A +Active -Active -A +D");
+    EXPECT_FALSE(State("C")->IsRunning());
+}
+
+TEST_F(ContainerTest, ASetHearsAMemberThatFinishesAsItExitsButNotOneThatFinishesAfterItWasLetGo) {
+    Define(R"({"type": "MultiStateComponent", "_configuredStates": ["#late", "#asItExits"]},
+        {"type": "MultiStateComponent", "id": "late", "_finishIfAnyFinish": true, "_configuredStates": ["#A", "#ender"]},
+        {"type": "MultiStateComponent", "id": "asItExits", "_finishIfAnyFinish": true, "_configuredStates": ["#parting"]},
+        {"type": "Ender", "id": "ender", "_other": "#A"},
+        {"type": "Parting", "id": "parting", "finishes": true})");
+    Begin();
+    const auto sets = Find("Active")->GetComponents<MultiStateComponent>();
+    actor->Stop();
+    EXPECT_TRUE(State("A")->IsFinished());
+    EXPECT_FALSE(sets[1]->IsFinished());
+    EXPECT_TRUE(sets[2]->IsFinished());
+}
+
+TEST_F(ContainerTest, AFlagThatTheLeftBranchTurnsBackAsItExitsIsNotHeardDuringTheSwitch) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Flag"})");
+    Begin();
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "+Active -Active +B");
+    EXPECT_FALSE(Variable<bool>("Flag")->Value());
+    EXPECT_TRUE(State("B")->IsRunning());
+    Find<Parting>("Active")->Finish();
+    EXPECT_FALSE(Find<BranchStates>("Active")->IsFinished());
+}
+
+TEST_F(ContainerTest, ABranchWhoseExitHasItsContainerExitedHasTheOtherNotEntered) {
+    Define(
+        R"({"type": "BranchStates", "booleanCVK": "@keys/Turn", "_trueState": "#inner", "_falseState": "#E"},
+        {"type": "BranchStates", "id": "inner", "booleanCVK": "@keys/Flag", "_trueState": "#B", "_falseState": "#parting"},
+        {"type": "Parting", "id": "parting", "_flagCVK": "@keys/Turn"})");
+    Begin();
+    EXPECT_EQ(Trace(), "+Active");
+    Variable<bool>("Flag")->SetValue(true);
+    EXPECT_EQ(Trace(), "-Active +E");
+    EXPECT_FALSE(State("B")->IsRunning());
+    actor->Stop();
+    EXPECT_EQ(Trace(), "-E");
 }
 
 TEST_F(ContainerTest, ABranchThatTurnsTheFlagOverAsItExitsWithItsContainerHasNoOtherEntered) {
