@@ -2,6 +2,7 @@
 #include "game/interface/panels/PanelActor.h"
 #include "game/interface/panels/PanelGroupControlState.h"
 #include "game/interface/panels/PanelGroups.h"
+#include "game/interface/panels/PanelSignalStates.h"
 #include "game/tests/support/InterfaceTest.h"
 #include "vorlund-core/states/nested/MultiStates.h"
 
@@ -264,6 +265,21 @@ TEST_F(PanelsTest, APanelWithoutImmediateStatesPassesFromEachStateToItsNextWitho
     panel->Show();
     panel->Hide();
     EXPECT_EQ(heard, "to Initialize to Hidden to Showing to Visible to Hiding to Hidden ");
+}
+
+TEST_F(PanelsTest, ACommandHandlerOnAnActorThatIsNoPanelSaysSoAndHearsNoCommand) {
+    const auto object = LoadObject(R"({"name": "NoPanel", "components": [
+        {"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {}},
+        {"type": "PanelCommandHandlerState", "_openCommand": "@signals/ShowPanel",
+         "_closeCommand": "@signals/HidePanel"}]})");
+    const auto handler = object->GetComponent<PanelCommandHandlerState>();
+    handler->CheckoutEnter(object->GetComponent<Actor>());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("Only a PanelActor can obey panel commands")));
+    for (const char* command : {"@signals/ShowPanel", "@signals/HidePanel"})
+        Content<PanelCommandSignalContainer>(command)->Raise({});
+    handler->CheckoutExit();
 }
 
 TEST_F(PanelsTest, OnlyTheVisiblePanelTakesTouches) {
