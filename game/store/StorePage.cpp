@@ -16,6 +16,8 @@ void InitializeStorePanelPage::Describe(TypeBuilder<InitializeStorePanelPage> ty
 void InitializeStorePanelPage::OnEnter() {
     if (!_itemRepresentationList) return;
     for (const ItemKPToSVBPair& item : _itemRepresentationList->Pairs()) {
+        // One might expect a broken item to end the entry there. It is logged, and the items after
+        // it still get their cards.
         Guarded(this, [&] { CreateCard(item); });
     }
 }
@@ -30,6 +32,8 @@ void InitializeStorePanelPage::CreateCard(const ItemKPToSVBPair& item) {
     }
     const Ref<GameObject> object = Instantiate(original, _storeDisplayerParent);
     const auto card = object->GetComponentInChildren<IActor>();
+    // One might expect a card that lacks its item's variables to stay where it was made. It could
+    // never show or sell its item, so it goes at once, and the cards after it are still made.
     if (!Introduce(*card, item)) return DestroyImmediate(object);
     card->InitializeIfNot();
     _displayerGroup->AddActor(card);

@@ -60,8 +60,7 @@ std::vector<ActorStateBinding> PanelActor::PrepareBindings(const Ref<IScriptable
                         _hidingState, _immediateHidingState, _immediateShowingState);
     std::vector<ActorStateBinding> bindings;
     const auto bind = [&](const StateField& from, const StateField& to) {
-        // A binding from no state would apply in every state.
-        if (from.State()) bindings.push_back(ActorStateBinding::OnFinish(from.State(), to.State()));
+        bindings.push_back(ActorStateBinding::OnFinish(from.State(), to.State()));
     };
     bind(_initializeState, _hiddenState);
     bind(_showingState, _visibleState);

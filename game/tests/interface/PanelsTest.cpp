@@ -2,6 +2,7 @@
 #include "game/interface/panels/PanelActor.h"
 #include "game/interface/panels/PanelGroupControlState.h"
 #include "game/interface/panels/PanelGroups.h"
+#include "game/interface/panels/PanelSignalStates.h"
 #include "game/tests/support/InterfaceTest.h"
 #include "vorlund-core/states/nested/MultiStates.h"
 
@@ -249,6 +250,38 @@ TEST_F(PanelsTest, APanelBegunAgainAsItReportsItsArrivalReportsTheSecondArrivalT
     EXPECT_EQ(begun, 2);
 }
 
+TEST_F(PanelsTest, APanelWithoutImmediateStatesPassesFromEachStateToItsNextWithoutAComplaint) {
+    const auto panel = LoadObject(R"({"name": "Slow", "components": [
+        {"type": "OverheardPanel", "_initializeState": "#Initialize", "_hiddenState": "#Hidden",
+         "_showingState": "#Showing", "_visibleState": "#Visible", "_hidingState": "#Hiding"}],
+        "children": [{"name": "Initialize", "components": [{"type": "MultiStateComponent"}]},
+            {"name": "Hidden", "components": [{"type": "EnemyLivingInitial"}]},
+            {"name": "Showing", "components": [{"type": "MultiStateComponent"}]},
+            {"name": "Visible", "components": [{"type": "EnemyLivingInitial"}]},
+            {"name": "Hiding", "components": [{"type": "MultiStateComponent"}]}]})")
+                           ->GetComponent<OverheardPanel>();
+    panel->Overhear(heard, "to");
+    panel->InitializeIfNot();
+    panel->Show();
+    panel->Hide();
+    EXPECT_EQ(heard, "to Initialize to Hidden to Showing to Visible to Hiding to Hidden ");
+}
+
+TEST_F(PanelsTest, ACommandHandlerOnAnActorThatIsNoPanelSaysSoAndHearsNoCommand) {
+    const auto object = LoadObject(R"({"name": "NoPanel", "components": [
+        {"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {}},
+        {"type": "PanelCommandHandlerState", "_openCommand": "@signals/ShowPanel",
+         "_closeCommand": "@signals/HidePanel"}]})");
+    const auto handler = object->GetComponent<PanelCommandHandlerState>();
+    handler->CheckoutEnter(object->GetComponent<Actor>());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("Only a PanelActor can obey panel commands")));
+    for (const char* command : {"@signals/ShowPanel", "@signals/HidePanel"})
+        Content<PanelCommandSignalContainer>(command)->Raise({});
+    handler->CheckoutExit();
+}
+
 TEST_F(PanelsTest, OnlyTheVisiblePanelTakesTouches) {
     LoadInterface();
     for (const char* signal : {"PlayRequested", "NextRequested", "RetryRequested"}) Hear(signal);
@@ -274,7 +307,7 @@ TEST_F(PanelsTest, TheVibrationSwitchShowsTheSavedSettingAndChangesIt) {
 }
 
 TEST_F(PanelsTest,
-       APanelWithoutItsFirstStateSaysSoOnceStillRunsItsSideStateAndItsMachineRefusesToFinish) {
+       APanelWithoutItsStatesRefusesEachWayToNoStateRunsItsSideStateAndSaysOnceItHasNoFirst) {
     const auto panel = LoadObject(R"({"name": "Bare", "components": [
         {"type": "PanelActor", "_parallelAlwaysState": "#side"},
         {"type": "MultiStateComponent", "id": "side"}]})")
@@ -282,8 +315,10 @@ TEST_F(PanelsTest,
     panel->InitializeIfNot();
     EXPECT_TRUE(panel->GetComponent<MultiStateComponent>()->IsRunning());
     panel->Show();
+    const auto refused = testing::StrEq("ToState cannot be null!");
     EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr("Initial Actor State is null Bare")));
+                testing::ElementsAre(refused, refused, refused, refused, refused,
+                                     testing::HasSubstr("Initial Actor State is null Bare")));
     DestroyImmediate(panel);
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("State machine is already NOT running")));

@@ -151,6 +151,28 @@ TEST_F(StoreTest, APriceLosesItsFractionAndABrokenItemGetsNoCard) {
     EXPECT_EQ(Views(), "Wear");
 }
 
+TEST_F(StoreTest,
+       ACardWithoutItsItemsVariablesOrAnItemWithoutAKeyIsReportedAndTheNextCardIsStillMade) {
+    AddContent("test/bare.json", R"({"name": "BareCard", "components": [
+        {"type": "MonoActor", "_actorBlackboard": "#self"},
+        {"type": "VariableBlackboard", "_dictionary": {}}]})");
+    OpenStore(
+        99,
+        R"("#Store/makeCards": {"_itemRepresentationList": {"type": "ItemRepresentationList", "_pairs": [
+        {"KeyProvider": "@items/Crown", "SVB": {"type": "ScriptableVariableBlackboard",
+            "_dictionary": {"@keys/ItemCard": "@test/BareCard"}}},
+        {"SVB": {"type": "ScriptableVariableBlackboard",
+            "_dictionary": {"@keys/ItemCard": "@templates/CapCard", "@keys/ItemPrice": 1}}},
+        {"KeyProvider": "@items/Cap", "SVB": {"type": "ScriptableVariableBlackboard",
+            "_dictionary": {"@keys/ItemCard": "@templates/CapCard", "@keys/ItemPrice": 99, "@keys/ItemIcon": null}}}]}})");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("Key = ItemVariables "),
+                                     testing::StartsWith("Key = ItemKey "),
+                                     testing::HasSubstr("empty reference to ItemKeyProvider")));
+    EXPECT_EQ(Find<Transform>("Cards")->Children().size(), 1u);
+    EXPECT_EQ(Views(), "Buy");
+}
+
 TEST_F(StoreTest, TheHatSlotWearsWhatIsSelectedAndEachChangeIsAnnounced) {
     progress->Get<std::string>("SelectedItem")->SetValue("Item=Crown");
     const auto slot = LoadObject(R"({"extends": "@templates/HatSlot"})");
