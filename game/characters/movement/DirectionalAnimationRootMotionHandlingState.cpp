@@ -18,8 +18,9 @@ void State::Describe(TypeBuilder<State> type) {
 void State::OnEnter() {
     _animatorMotion = Bind(_animatorMotionCVK);
     _rigidbody = Bind(_rigidbodyCVK);
+    const Var<Vector3> forceDirection = Bind(_forceDirectionCVK);
     _desiredRotation =
-        LookRotation(Bind(_forceDirectionCVK)->Value(), _rigidbody->Value()->GetTransform()->Up());
+        LookRotation(forceDirection->Value(), _rigidbody->Value()->GetTransform()->Up());
     Listen(StaticUpdater::Instance(), StaticUpdater::onUpdate(), &State::Follow);
 }
 

@@ -37,6 +37,8 @@ void ExplosionRadiusMoveState::Grow() {
     // A frame that is under way still reaches a state that has just exited.
     if (!IsRunning()) return;
     _explosionTimer.Tick();
+    // One might expect the timer's share alone, but a growth without a duration has no share to
+    // give: once its timer has run out it stands at its end.
     const float progress = _explosionTimer.IsFinished() ? 1 : _explosionTimer.Percentage();
     const float radius =
         Lerp(_explosionRange.x, _explosionRange.y, _explosionCurve.Evaluate(progress));

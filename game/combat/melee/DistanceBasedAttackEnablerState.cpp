@@ -48,6 +48,7 @@ void Enabler::OnExit() {
 }
 
 void Enabler::Evaluate() {
+    // A frame that is under way still reaches a state that has just exited.
     if (!IsRunning()) return;
     const Var<float>& cooldown = _attackCooldownOpt;
     if (cooldown && _alsoCountdownCooldown && cooldown->Value() > 0)

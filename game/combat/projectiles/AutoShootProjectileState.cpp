@@ -32,6 +32,7 @@ void AutoShootProjectileState::OnEnter() {
 }
 
 void AutoShootProjectileState::Tick() {
+    // A frame that is under way still reaches a state that has just exited.
     const bool mayShoot = IsRunning() && (!_canShoot || _canShoot->Value());
     if (mayShoot && TickWait()) Shoot();
 }

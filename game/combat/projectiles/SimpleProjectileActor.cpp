@@ -78,6 +78,8 @@ void SimpleProjectileActor::Begin() {
     BindSpeedModifier();
     for (const Ref<MonoStateComponent>& state : _monoStates) {
         state->CheckoutEnter(this);
+        // One might expect the start to go on to its end, but a state that has stopped the shot
+        // has sent it back to its pool: going on would have it hear the frames and fly from there.
         if (!IsRunning()) return;
     }
     StartDetecting();

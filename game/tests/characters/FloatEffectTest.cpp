@@ -43,7 +43,8 @@ private:
     int _effects = 0;
 };
 
-TEST_F(FloatEffectTest, EachTypeChangesAndTransfersAndRemovalUndoesJustThat) {
+TEST_F(FloatEffectTest,
+       EachTypeChangesAndTransfersAndRemovalUndoesJustThatSoAScaleNeverPaysItsCounterpart) {
     Start();
     const std::tuple<std::string, float, float> rows[] = {{"Set", 2, 108},
                                                           {"Add", 12, 98},

@@ -22,6 +22,8 @@ void LaserDamageAwareNotifier::Describe(TypeBuilder<LaserDamageAwareNotifier> ty
 
 void LaserDamageAwareNotifier::OnStart(const Ref<Transform>& target) {
     const auto tags = target->GetComponent<TagContainer>();
+    // One might expect a start on something without tags only to take up its lack of tags, but the
+    // target still held would then be judged by no tags at its stop and stay told of the hit.
     if (!tags) return Release();
     _tagContainer = tags;
     _raycastHit = _raycastHitCVK->Get(_selfBlackboard);

@@ -74,6 +74,17 @@ TEST_F(ExplosionTest, ItTakesTheDefinersScaleAndNoSurfaceOfTheWrongKind) {
     EXPECT_FALSE(Explosion()->Find("Fire/Sparks")->GetComponent<ParticleSystem>()->shape.renderer);
 }
 
+TEST_F(ExplosionTest, AGrowthWithoutADurationReachesItsFullRadiusInItsFirstFrame) {
+    AddContent("test/flash.json",
+               R"({"name": "Flash", "extends": "@templates/Explosion",
+                   "overrides": {"#growth": {"_explosionTimer": 0}}})");
+    Arm("OnEnterExplosionState", "", "MeshRenderer", "@test/Flash");
+    const Ref<Transform> explosion = Explosion();
+    Step();
+    EXPECT_EQ(explosion->GetComponentInChildren<SphereCollider>()->Radius(), 5.5f);
+    EXPECT_FALSE(explosion->GetComponentInChildren<SphereCollider>()->Enabled());
+}
+
 class CharacterExplosionTest : public ExplosionTest,
                                public testing::WithParamInterface<const char*> {};
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "game/combat/laser/hits/LaserDamageAwareNotifier.h"
 #include "game/tests/combat/laser/GunTest.h"
 #include "vorlund-core/actors/objects/TagContainer.h"
 
@@ -132,6 +133,17 @@ TEST_F(LaserHitsTest, ABeamStoppedDuringItsCastStillPublishesWhatThatCastHit) {
     RunFor(1);
     ASSERT_FALSE(Beam());
     EXPECT_EQ(Variable<RaycastHit>(beam, "BeamHit")->Value().collider, Find<Collider>("Other"));
+}
+
+TEST_F(LaserHitsTest, AStartOnSomethingWithoutTagsTellsTheTargetBeforeThatItsHitHasEnded) {
+    Load(Target("Foe", R"("Leach")") + R"(, {"name": "Bare"})");
+    const Ref<Actor> foe = Start("Foe");
+    Shoot(true);
+    Step(5);
+    ASSERT_TRUE(IsHit(foe));
+    Beam()->GetComponent<LaserDamageAwareNotifier>()->Invoke(
+        Content<TransformActionKey>("@keys/StartHit"), Find<Transform>("Bare"));
+    EXPECT_FALSE(IsHit(foe) || Variable<Ref<Actor>>(foe, "DamageHitActor")->Value());
 }
 
 TEST_F(LaserHitsTest, ATargetThatLosesItsTagsOrIsDestroyedIsReleased) {

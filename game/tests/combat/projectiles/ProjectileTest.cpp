@@ -25,9 +25,18 @@ private:
     Ref<Actor> _actor;
 };
 
+/// Stops its actor as soon as it is entered.
+class Misfire : public MonoStateComponent {
+public:
+    static void Describe(TypeBuilder<Misfire> type) { type.Base<MonoStateComponent>(); }
+
+private:
+    void OnEnter() override { GetActor()->Stop(); }
+};
+
 class ProjectileTest : public ArenaTest {
 protected:
-    ProjectileTest() { types.Add<OwnerWitness>(); }
+    ProjectileTest() { types.Add<OwnerWitness, Misfire>(); }
 
     /// A launcher at (10, 1, 0) that shoots along z, with these overrides.
     static std::string Launcher(const std::string& variables, const std::string& state = {}) {
@@ -218,6 +227,22 @@ TEST_F(ProjectileTest, AShotCountsAnActorOnlyOnceItsEffectsHaveBeenApplied) {
     ASSERT_TRUE(RunUntil([&] { return !shot->IsRunning(); }));
     EXPECT_EQ(runningAtEffect, std::vector{true});
     EXPECT_EQ(Charge("Target")->Value(), 88);
+}
+
+TEST_F(ProjectileTest, AShotThatOneOfItsStatesStopsAsItSetsOffGoesNoFurther) {
+    AddContent("test/bolt.json",
+               R"({"name": "Shot", "extends": "@templates/Bolt", "overrides": {"#flight": {
+                   "_stateLocation": "#self", "_maxTimeTraveled": 5, "_maxDistanceTraveled": 50}},
+                   "components": [{"type": "Misfire"}]})");
+    Load(Launcher(R"("@keys/ShockCharge": 1, "@keys/LaunchedPrefab": "@test/Shot")"));
+    const auto frames = StaticUpdater::onUpdate().Count();
+    Start("Launcher");
+    const auto launcher = StaticUpdater::onUpdate().Count() - frames;
+    ASSERT_TRUE(RunUntil([&] { return FindGameObject("Shot"); }));
+    RunFor(0.2f);
+    EXPECT_EQ(InUse("@test/Shot"), 0);
+    EXPECT_EQ(StaticUpdater::onUpdate().Count() - frames, launcher);
+    EXPECT_EQ(FindGameObject("Shot")->GetComponent<Rigidbody>()->Velocity(), Vector3(0));
 }
 
 TEST_F(ProjectileTest, AShotWithoutALauncherRefusesToBeginAndSaysSo) {
