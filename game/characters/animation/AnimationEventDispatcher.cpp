@@ -30,7 +30,7 @@ void AnimationEventDispatcherActivatorState::OnEnter() {
 }
 
 void AnimationEventDispatcherActivatorState::OnExit() {
-    if (_dispatcher) _dispatcher->Stop();
+    _dispatcher->Stop();
 }
 
 }  // namespace QZ::Game

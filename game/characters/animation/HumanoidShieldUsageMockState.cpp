@@ -36,7 +36,7 @@ void HumanoidShieldUsageMockState::OnEnter() {
 }
 
 void HumanoidShieldUsageMockState::OnExit() {
-    if (_rightHandAimIK) _rightHandAimIK->SetEnabled(false);
+    _rightHandAimIK->SetEnabled(false);
 }
 
 void HumanoidShieldUsageMockState::Block() {

@@ -22,7 +22,7 @@ void ApplyFloatEffectsOnBoolValueState::OnEnter() {
 }
 
 void ApplyFloatEffectsOnBoolValueState::OnExit() {
-    if (_boolValue && _boolValue->Value() == _requiredValue) StopEffects();
+    if (_boolValue->Value() == _requiredValue) StopEffects();
 }
 
 void ApplyFloatEffectsOnBoolValueState::ApplyEffects() {

@@ -34,7 +34,6 @@ void RelativeMoveAnimation2DState::OnEnter() {
 }
 
 void RelativeMoveAnimation2DState::OnExit() {
-    if (!_mixerState) return;
     _mixerState->SetSpeed(0);
     _mixerState->SetParameter({0, 0});
 }
