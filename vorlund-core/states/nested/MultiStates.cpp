@@ -18,6 +18,8 @@ void MultiStateComponent::Describe(TypeBuilder<MultiStateComponent> type) {
 }
 
 void MultiStateComponent::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    // Marked first, where one might expect it once the members are initialized: two containers that
+    // hold each other would otherwise initialize each other without end.
     if (std::exchange(_isInitialized, true)) return;
     _scriptableObjectPool = scriptableObjectPool;
     for (const StateField& field : _configuredStates) _states.push_back(field.State());

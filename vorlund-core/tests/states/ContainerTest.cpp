@@ -187,7 +187,7 @@ TEST_F(ContainerTest, ASetThatGathersTheStatesOfItsOwnObjectLeavesItselfOut) {
     EXPECT_TRUE(Find<MonoStateComponent>("Active")->IsRunning());
 }
 
-TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExit) {
+TEST_F(ContainerTest, TwoSetsThatHoldEachOtherInitializeOnceAndAreRefusedAtTheirSecondEntry) {
     Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
         {"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"})");
     Begin();
@@ -195,6 +195,16 @@ TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExi
     actor->Stop();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("exiting already")));
     EXPECT_FALSE(Find<MonoStateComponent>("Active")->IsRunning());
+}
+
+TEST_F(ContainerTest, TwoBranchesThatHoldEachOtherInitializeOnceEach) {
+    Define(
+        R"({"type": "BranchStates", "id": "outer", "booleanCVK": "@keys/Flag", "_trueState": "#inner", "_falseState": "#D"},
+        {"type": "BranchStates", "id": "inner", "booleanCVK": "@keys/Turn", "_trueState": "#outer", "_falseState": "#E"})");
+    Begin();
+    EXPECT_EQ(Trace(), "+D");
+    for (const auto& branch : Find("Active")->GetComponents<BranchStates>())
+        EXPECT_TRUE(branch->IsInitialized());
 }
 
 TEST_F(ContainerTest, ASetExitsEveryMemberThatItEnteredAndOneExitedElsewhereSaysSo) {
