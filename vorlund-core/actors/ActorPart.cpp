@@ -48,6 +48,8 @@ void ActorPart::Stop() {
 
 void ActorPart::Finish() {
     if (!_isInitialized) return Log::Info("Object not initialized! Ignoring command", this);
+    // One might expect every sub-part to be finished here. One that has been destroyed already,
+    // as a teardown may do before it reaches this part, finished itself then: it is passed over.
     for (const Ref<IActorPart>& part : _subActorParts) {
         if (part) part->Finish();
     }

@@ -27,6 +27,8 @@ void CustomButton::OnPointerUp(PointerEventData& event) {
     if (!longPressDetected && !event.dragging) onPress.Invoke();
 }
 
+// One might expect every drag to be passed on to the scroll view. A button that is in none has no
+// view to pass it to, and is dragged like any element: the drag goes no further.
 void CustomButton::OnBeginDrag(PointerEventData& event) {
     cumulativeYDelta = 0;
     if (Scroll) Scroll->OnBeginDrag(event);

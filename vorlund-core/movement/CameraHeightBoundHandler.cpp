@@ -74,6 +74,8 @@ void CameraHeightBoundHandler::RemoveColliderParent() {
     if (_colliderParent) Destroy(_colliderParent->GetGameObject());
 }
 
+// One might expect the walls to be carried to the target every frame. Without a target there is
+// nowhere to carry them, and they stay where they were placed rather than fail each frame.
 void CameraHeightBoundHandler::UpdateParentFollow() {
     if (!_parentRigidbody || !_followTarget) return;
     _parentRigidbody->MovePosition(_followTarget->Position());

@@ -26,6 +26,8 @@ void ColliderHandler::InsertCollidersOnObject() {
     _colliders = GetComponents<Collider>();
 }
 
+// One might expect every collider of the list to be switched. One that has been destroyed since
+// it was listed is passed over, so that the others are still switched and the change announced.
 void ColliderHandler::SwitchColliders(bool enabled) {
     for (const Ref<Collider>& collider : std::vector(_colliders)) {
         if (collider) collider->SetEnabled(enabled);

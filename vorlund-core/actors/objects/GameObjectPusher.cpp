@@ -33,6 +33,8 @@ void GameObjectPusher::TryRemove() {
         !_gameObjectListCVK->TryGet(GlobalBlackboardKeeper::Get(_blackboardKey), variable)) {
         return;
     }
+    // One might expect the object to be taken out of the list. A variable whose list has been
+    // taken away since holds it nowhere, and there is nothing to take it out of.
     if (const auto list = variable->Value()) {
         const auto found = std::ranges::find(*list, _pushedObject);
         if (found != list->end()) list->erase(found);

@@ -13,6 +13,8 @@ void BranchStates::Describe(TypeBuilder<BranchStates> type) {
 
 void BranchStates::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
     _scriptableObjectPool = scriptableObjectPool;
+    // Marked before its branches, where one might expect after them: two containers that hold each
+    // other would otherwise initialize each other without end.
     _isInitialized = true;
     InitializeSubStates(scriptableObjectPool, _trueState, _falseState);
 }

@@ -18,6 +18,8 @@ void MultiStateComponent::Describe(TypeBuilder<MultiStateComponent> type) {
 }
 
 void MultiStateComponent::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
+    // Marked first, where one might expect it once the members are initialized: two containers that
+    // hold each other would otherwise initialize each other without end.
     if (std::exchange(_isInitialized, true)) return;
     _scriptableObjectPool = scriptableObjectPool;
     for (const StateField& field : _configuredStates) _states.push_back(field.State());
@@ -37,6 +39,8 @@ void MultiStateComponent::Initialize(const Ref<IScriptableObjectPool>& scriptabl
 void MultiStateComponent::OnEnter() {
     _finishCount = 0;
     Companions::Enter(_parallelStates, *this, _parallelEntered);
+    // Each instance is listed before it is entered, where one might expect it listed once it is
+    // entered and heard: an entry that has the set exited then has it exited and given back too.
     for (const StateRef& state : _states) {
         if (!IsRunning()) return;
         const StateRef instance =
@@ -79,6 +83,8 @@ void MultiActorState::Describe(TypeBuilder<MultiActorState> type) {
 
 void MultiActorState::OnEnter() {
     _finishCount = 0;
+    // Listed before it is entered, as in the set of components, so that a copy whose entry has
+    // this state exited is exited and given back with the others.
     for (const Ref<ActorState>& asset : _actorStates) {
         if (!IsRunning()) return;
         const StateRef copy = _instanceStates.emplace_back(TakeInstance(SOPool, asset));

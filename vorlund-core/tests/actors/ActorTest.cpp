@@ -384,6 +384,23 @@ TEST_F(ActorTest, PartsAreInitializedOnceBringTheirVariablesAndRunTheirSubPartsF
     EXPECT_TRUE(hand->IsFinished());
 }
 
+TEST_F(ActorTest, ARunningPartDestroyedAfterItsSubPartFinishesWithoutIt) {
+    const Ref<Actor> actor = LoadObject(R"({"name": "Hero", "components": [
+        {"type": "MonoActor", "_initialActorParts": ["#arm"]},
+        {"type": "MonoActorPart", "id": "arm", "_subActorParts": ["#hand"]}],
+        "children": [{"name": "Hand", "components": [{"type": "MonoActorPart", "id": "hand"}]}]})")
+                                 ->GetComponent<Actor>();
+    actor->InitializeIfNot();
+    const Ref<ActorPart> arm = actor->GetComponent<MonoActorPart>();
+    arm->onFinished.Add([] { Log::Info("arm finished"); });
+    arm->Begin();
+    Step();
+    DestroyImmediate(Find("Hand"));
+    DestroyImmediate(actor->GetGameObject());
+    EXPECT_EQ(Trace(), "arm finished");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ActorTest, AGroupDropsWhatIsDestroyedAndRefusesToCountTwice) {
     LoadObjects(R"([{"name": "Group", "components": [{"type": "ActorGroup"}], "children": [
         {"name": "In", "components": [{"type": "MonoActor"}, {"type": "TagDefiner", "_tag": "Foe"}]},

@@ -98,6 +98,17 @@ TEST_F(GesturesTest, ACustomButtonIsPressedHeldOrScrolled) {
     EXPECT_EQ(Find<RectTransform>("List")->position.y, 40);
 }
 
+TEST_F(GesturesTest, AButtonOutsideAnyScrollViewIsDraggedWithoutPassingTheDragOn) {
+    LoadObject(R"({"components": [{"type": "Canvas"}], "children": [{"name": "Lone",
+        "components": [{"type": "Image"}, {"type": "CustomButton"},
+            {"type": "RectTransform", "anchor": "TopEdge", "size": [0, 2000]}]}]})");
+    Find<CustomButton>("Lone")->onPress.AddListener([&] { heard += "press"; });
+    Step();
+    EXPECT_EQ(Gesture(0, {0, 40}, 1), "");
+    EXPECT_EQ(Gesture(0.2f, {}, 1), "press");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GesturesTest, AReleaseDuringADragCancelsTheLongPress) {
     LoadButton();
     EXPECT_EQ(Gesture(0, {40, 0}, 1), "") << "no long press comes after the release";

@@ -50,6 +50,16 @@ TEST_F(CameraHeightBoundTest, TheWallsFollowTheTargetAndTheHeadingButNotThePitch
     ExpectRoom(40);
 }
 
+TEST_F(CameraHeightBoundTest, SelfMovingWallsWithNoTargetToFollowStayWhereTheyWerePlaced) {
+    LoadObjects(R"([{"name": "Target", "position": [100, 0, 0]},
+        {"name": "Eye", "position": [100, 50, -86.60254], "rotation": [30, 0, 0], "components": [
+            {"type": "Camera", "orthographicSize": 8},
+            {"type": "CameraHeightBoundHandler", "_camera": "#self", "_parentedSelfMovement": true}]}])");
+    Step(5);
+    ExpectRoom(0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(CameraHeightBoundTest, TheWallsTakeTheirLayerByNameAndAnUnknownNameGivesLayerZero) {
     for (const auto& [name, layer] : {std::pair{"Bounds", 2}, std::pair{"Unknown", 0}}) {
         RestartWorld();

@@ -442,6 +442,18 @@ TEST_F(PoolTest, APusherWhoseListVariableHasNoListYetGivesItOne) {
     EXPECT_THAT(*list, ElementsAre(Find("Lamp")));
 }
 
+TEST_F(PoolTest, APusherWhoseListHasBeenTakenAwayIsDestroyedQuietly) {
+    LoadObjects(
+        R"([{"name": "Level", "components": [{"type": "VariableBlackboard", "_isGlobal": true, "_blackboardKey": "@keys/Level"}]},
+        {"name": "Lamp", "components": [{"type": "GameObjectPusher", "_blackboardKey": "@keys/Level", "_gameObject": "#self",
+                                         "_gameObjectListCVK": "@keys/All"}]}])");
+    Step();
+    GlobalBlackboardKeeper::Get("Level")->Get<SharedList<Ref<GameObject>>>("All")->SetValue(
+        nullptr);
+    DestroyImmediate(Find("Lamp"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

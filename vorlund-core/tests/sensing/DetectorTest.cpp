@@ -50,6 +50,16 @@ TEST_F(DetectorTest, OnlyMarkedObjectsCountAsCollisions) {
     EXPECT_EQ(MoveTo(ball, 10), "exit Marked");
 }
 
+TEST_F(DetectorTest, AHandlerSwitchesTheCollidersItStillHasAndAnnouncesItAllTheSame) {
+    Load("A", "Visitor");
+    const auto handler = Find<ColliderHandler>("A/Front");
+    Hear(handler->onDisableColliders, "off");
+    DestroyImmediate(Find("A/Back"));
+    handler->DisableColliders();
+    EXPECT_FALSE(Find<Collider>("A/Front")->Enabled());
+    EXPECT_EQ(std::exchange(heard, {}), "off Front");
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Core

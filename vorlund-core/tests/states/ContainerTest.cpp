@@ -28,33 +28,38 @@ private:
 };
 
 /// As it exits, or as it enters when it is told so, turns its flag over and then finishes, as
-/// far as it is given a flag and told to finish.
-class Parting : public MonoStateComponent {
+/// far as it is given a flag and told to finish. The last one entered is kept in `entered`.
+template <class Family>
+class Parts : public Family {
 public:
-    static void Describe(TypeBuilder<Parting> type) {
-        type.Base<MonoStateComponent>()
-            .Field("_flagCVK", &Parting::_flagCVK)
-            .Field("finishes", &Parting::finishes)
-            .Field("onEntry", &Parting::onEntry);
+    static void Describe(TypeBuilder<Parts> type) {
+        type.template Base<Family>()
+            .Field("_flagCVK", &Parts::_flagCVK)
+            .Field("finishes", &Parts::finishes)
+            .Field("onEntry", &Parts::onEntry);
     }
 
+    static inline Ref<Parts> entered;
     Ref<boolCVK> _flagCVK;
     bool finishes = false, onEntry = false;
 
 private:
     void OnEnter() override {
-        Log::Info("+" + Name());
+        Log::Info("+" + this->Name());
+        entered = this;
         if (onEntry) Part();
     }
     void OnExit() override {
-        Log::Info("-" + Name());
+        Log::Info("-" + this->Name());
         if (!onEntry) Part();
     }
     void Part() {
-        if (_flagCVK) Bind(_flagCVK)->SetValue(!Bind(_flagCVK)->Value());
-        if (finishes) Finish();
+        if (_flagCVK) this->Bind(_flagCVK)->SetValue(!this->Bind(_flagCVK)->Value());
+        if (finishes) this->Finish();
     }
 };
+class Parting : public Parts<MonoStateComponent> {};
+class PartingAsset : public Parts<ActorState> {};
 
 /// As it exits, finishes the state that it is given.
 class Ender : public MonoStateComponent {
@@ -72,7 +77,7 @@ private:
 class ContainerTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Switchable, Parting, Ender>();
+        types.Add<Switchable, Parting, PartingAsset, Ender>();
         AddContent("keys/test.json", R"([
             {"type": "boolCVK", "each": ["Flag", "Turn"]}, {"type": "floatCVK", "each": ["Heat", "Limit"]},
             {"type": "ActorGroupCVK", "name": "Group"}, {"type": "ActorCVK", "name": "Other"},
@@ -81,7 +86,8 @@ protected:
             {"type": "IScriptableObjectPoolCVK", "name": "Assets", "_importableBlackboardIDs": ["Services"]},
             {"type": "BlackboardKey", "name": "Services"}, {"type": "ActionKey", "each": ["Init", "Poke"]}])");
         AddContent("states/test.json", R"([{"type": "TracedAsset", "each": ["P", "Q", "R"]},
-            {"type": "ActionKeyTriggerTransition", "name": "Poked", "_actionKeyListenerCVK": "@keys/Ear", "_actionKey": "@keys/Poke"}])");
+            {"type": "ActionKeyTriggerTransition", "name": "Poked", "_actionKeyListenerCVK": "@keys/Ear", "_actionKey": "@keys/Poke"},
+            {"type": "PartingAsset", "name": "Leaver", "_flagCVK": "@keys/Flag", "onEntry": true}])");
         AddContent("templates/test.json", R"({"name": "Thing", "components": [
             {"type": "FSMActor", "id": "actor", "_actorBlackboard": "#self", "_poolMember": "#self", "_blackboardInjector": "#self",
              "_initializeKey": "@keys/Init", "_scriptableObjectPoolCVK": "@keys/Assets",
@@ -102,17 +108,19 @@ protected:
              "_dictionary": {"@keys/Assets": "#self"}}]}]})");
     }
 
-    /// Makes "@templates/Subject": a thing whose active state is the first of these components.
-    void Define(const std::string& components) {
-        AddContent("templates/subject.json", R"({"name": "Subject", "extends": "@templates/Thing",
+    /// Makes "@templates/Subject" (or another name): a thing whose active state is the first of
+    /// these components.
+    void Define(const std::string& components, const std::string& name = "Subject") {
+        AddContent("templates/" + name + ".json", R"({"name": ")" + name +
+                                                      R"(", "extends": "@templates/Thing",
             "overrides": {"#actor": {"_activeState": "#Active"}},
             "children": [{"name": "Active", "components": [)" +
-                                                 components + "]}]}");
+                                                      components + "]}]}");
     }
-    Ref<FSMActor> Begin() {
+    Ref<FSMActor> Begin(const std::string& name = "Subject") {
         if (!FindGameObject("Services")) Service<SceneManager>().Load("Level");
         const auto copy = Find<IGameObjectPoolKeeper>("Services")
-                              ->Retrieve(Content<GameObject>("@templates/Subject"));
+                              ->Retrieve(Content<GameObject>("@templates/" + name));
         Trace();
         actor = copy->GetComponent<FSMActor>();
         actor->Begin();
@@ -179,7 +187,7 @@ TEST_F(ContainerTest, ASetThatGathersTheStatesOfItsOwnObjectLeavesItselfOut) {
     EXPECT_TRUE(Find<MonoStateComponent>("Active")->IsRunning());
 }
 
-TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExit) {
+TEST_F(ContainerTest, TwoSetsThatHoldEachOtherInitializeOnceAndAreRefusedAtTheirSecondEntry) {
     Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
         {"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"})");
     Begin();
@@ -187,6 +195,16 @@ TEST_F(ContainerTest, TwoSetsThatHoldEachOtherAreRefusedAtTheirSecondEntryAndExi
     actor->Stop();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("exiting already")));
     EXPECT_FALSE(Find<MonoStateComponent>("Active")->IsRunning());
+}
+
+TEST_F(ContainerTest, TwoBranchesThatHoldEachOtherInitializeOnceEach) {
+    Define(
+        R"({"type": "BranchStates", "id": "outer", "booleanCVK": "@keys/Flag", "_trueState": "#inner", "_falseState": "#D"},
+        {"type": "BranchStates", "id": "inner", "booleanCVK": "@keys/Turn", "_trueState": "#outer", "_falseState": "#E"})");
+    Begin();
+    EXPECT_EQ(Trace(), "+D");
+    for (const auto& branch : Find("Active")->GetComponents<BranchStates>())
+        EXPECT_TRUE(branch->IsInitialized());
 }
 
 TEST_F(ContainerTest, ASetExitsEveryMemberThatItEnteredAndOneExitedElsewhereSaysSo) {
@@ -212,6 +230,31 @@ TEST_F(ContainerTest, ASetLeftDuringItsEntryExitsOnlyTheMembersThatItEntered) {
     Variable<bool>("Flag")->SetValue(true);
     EXPECT_EQ(Trace(), "-D +A +Active -Active -A +D");
     EXPECT_FALSE(State("C")->IsRunning());
+}
+
+// A member whose entry has its set exited: one set of components, one of assets.
+TEST_F(ContainerTest, ASetLeftDuringTheEntryOfAPooledMemberExitsThatCopyAndGivesItBack) {
+    // The true branch, and what the object holds beside the branch.
+    const std::tuple<const char*, const char*, const char*> sets[] = {
+        {"Components", R"("#set")",
+         R"(, {"type": "MultiStateComponent", "id": "set", "_configuredStates": ["@states/Leaver"]})"},
+        {"Assets", R"({"type": "MultiActorState", "_actorStates": ["@states/Leaver"]})", ""}};
+    for (const auto& [name, set, beside] : sets) {
+        SCOPED_TRACE(name);
+        Define(R"({"type": "BranchStates", "booleanCVK": "@keys/Flag", "_trueState": )" +
+                   std::string(set) + R"(, "_falseState": "#D"})" + beside,
+               name);
+        Begin(name);
+        EXPECT_EQ(Trace(), "+D");
+        PartingAsset::entered = nullptr;
+        Variable<bool>("Flag")->SetValue(true);
+        EXPECT_EQ(Trace(), "-D +Leaver -Leaver +D");
+        ASSERT_TRUE(PartingAsset::entered);
+        EXPECT_TRUE(PartingAsset::entered->IsClone());
+        EXPECT_FALSE(PartingAsset::entered->IsActive());
+        actor->Stop();
+        Trace();
+    }
 }
 
 TEST_F(ContainerTest, ASetHearsAMemberThatFinishesAsItExitsButNotOneThatFinishesAfterItWasLetGo) {
