@@ -57,7 +57,8 @@ constexpr T ClampMax(T target, std::type_identity_t<T> maximum) {
 /// The two roots of ax² + bx + c.
 float QuadriaticPlus(float a, float b, float c);
 float QuadriaticNeg(float a, float b, float c);
-/// The sum of 1 to `n`.
+/// The sum of 1 to `n`. One might expect the product to be taken in 32 bits, as the result is, but
+/// from 46341 on it would overflow there: it is taken wide, so a sum that fits comes out exact.
 constexpr int Sigma(int n) {
     return static_cast<int>(n * (n + 1LL) / 2);
 }

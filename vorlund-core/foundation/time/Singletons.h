@@ -93,6 +93,9 @@ public:
                 "There is two of the same type of PersistentSingleton<T> derives. This is not "
                 "allowed. Removing this.",
                 GetGameObject());
+            // One might expect the start before its first frame to try again, as it does for one
+            // not yet initialized, but a duplicate is only waiting for the frame's end to go: it
+            // says so once.
             _initializeASAP = false;
             return Destroy(this);
         }

@@ -32,10 +32,21 @@ TEST_F(BlackboardTest, RequiredLookupsComplainAndOptionalOnesDoNot) {
                                 "Type mismatched key type = float generic = int"));
         EXPECT_THROW(board->GetBoxed(Key("Speed")), KeyNotFoundError);
         EXPECT_THROW(board->Get<float>("Speed"), KeyNotFoundError);
+    }
+}
 
-        board->ReplaceOrCreateAdd(Key("Charge"), MakeShared<IntVariable>());
+TEST_F(BlackboardTest, ASetThroughAKeyWhoseVariableHoldsAnotherTypeLeavesItAlone) {
+    for (const char* json : {Edited, Coded}) {
+        const auto board = Board(json);
+        const auto other = MakeShared<IntVariable>();
+        other->SetNonTraced(3);
+        board->ReplaceOrCreateAdd(Key("Charge"), other);
+        Var<float> found;
         EXPECT_FALSE(Key("Charge")->TryGet(board, found));
         VariableBlackboardExtensions::TrySet(board, Key("Charge"), 1);
+        EXPECT_EQ(other->Value(), 3);
+        EXPECT_EQ(board->GetBoxed(Key("Charge")), other);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
     }
 }
 

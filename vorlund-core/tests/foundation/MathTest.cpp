@@ -75,6 +75,11 @@ TEST_F(FoundationMathTest, TargetsOutOfReach) {
     EXPECT_EQ(HitTargetByAngle({}, {0, 5, 1}, {0, -10, 0}, 45), Vector3());
 }
 
+TEST_F(FoundationMathTest, ASumUpToANumberIsExactAlsoWhereItsProductOverflows32Bits) {
+    EXPECT_EQ(VMath::Sigma(4), 10);
+    EXPECT_EQ(VMath::Sigma(50000), 1250025000);
+}
+
 TEST_F(FoundationMathTest, AimingLeadsTheTargetAndPitchesAlikeInEveryDirection) {
     EXPECT_THAT(VMath::CalculateMovingTargetProjectileAimPosition({}, {0, 0, 2}, {0, 0, 10}, 10),
                 IsNear({0, 0, 12.4f}));

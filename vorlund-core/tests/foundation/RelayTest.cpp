@@ -47,7 +47,7 @@ class Referee : public NonPersistentSingleton<Referee> {
     void OnValidDestroy() override { Log::Info(Name() + " leaves"); }
 };
 
-TEST_F(RelayTest, OnlyTheFirstSceneBoundSingletonInitializes) {
+TEST_F(RelayTest, OnlyTheFirstSceneBoundSingletonInitializesAndASecondSaysSoOnceAsItGoes) {
     types.Add<Referee>();
     const auto scene = LoadObjects(R"([
         {"name": "Idle", "components": [{"type": "Referee"}]},
