@@ -67,7 +67,8 @@ TEST_F(CampaignTest, AReplayPlaysTheLevelsThatItNamesAsTheMenuWould) {
                       "test"));
     EXPECT_EQ(Progression(), "start Level 1;");
     EXPECT_THAT([&] { Play("levels Level2 Levl3"); },
-                testing::ThrowsMessage<ReplayError>(HasSubstr(R"(no scene "Levl3")")));
+                testing::ThrowsMessage<ReplayError>(HasSubstr(
+                    R"(test:1: levels Level2 Levl3: no scene "Levl3"; did you mean "Level3"?)")));
 }
 
 TEST_F(CampaignTest, TheCampaignWrapsRoundAndAnotherProcessResumesIt) {
