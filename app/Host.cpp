@@ -30,7 +30,13 @@ Host::Host(const TypeRegistry& types, const Options& options, std::optional<Repl
     }
     Service<Device>().dataFolder = options.content;
     Service<Graphics>().showsGizmos = options.gizmos;
-    if (!options.saveFolder.empty()) Service<SaveStore>().SetFolder(options.saveFolder);
+    if (!options.saveFolder.empty()) {
+        Service<SaveStore>().SetFolder(options.saveFolder, options.savesInDataFolder
+                                                               ? "your data folder; --save-dir "
+                                                                 "names another"
+                                                               : "given by --save-dir");
+        Service<SaveStore>().CheckFolder();
+    }
     Service<ContentLibrary>().AddFolder(options.content);
     if (_replay) {
         _replay->CheckScenes(Service<ContentLibrary>());

@@ -19,7 +19,10 @@ int Run(Options options) {
     if (!options.replay.empty()) {
         replay = Replay::Load(options.replay);
     } else {
-        if (options.saveFolder.empty()) options.saveFolder = Device::UserDataFolder("zyrelstorm");
+        if (options.saveFolder.empty()) {
+            options.saveFolder = Device::UserDataFolder("zyrelstorm");
+            options.savesInDataFolder = true;
+        }
         if (options.saveFolder.empty())
             Log::Warning("There is no data folder: nothing will be saved");
     }
