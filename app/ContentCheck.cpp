@@ -7,19 +7,24 @@
 
 namespace QZ::App {
 
-bool CheckContent(const TypeRegistry& types, const std::string& folder) {
+std::vector<std::string> CheckContent(const TypeRegistry& types, const std::string& folder) {
     const World world(types);
-    Service<ContentLibrary>().AddFolder(folder);
-    std::vector<std::string> mistakes = Service<ContentLibrary>().CheckAll();
+    ContentLibrary& content = Service<ContentLibrary>();
+    content.AddFolder(folder);
+    std::vector<std::string> mistakes = content.CheckAll();
+    std::vector<std::filesystem::path> replays;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.path().extension() == ".replay") replays.push_back(file.path());
+    }
+    std::ranges::sort(replays);
+    for (const std::filesystem::path& replay : replays) {
         try {
-            if (file.path().extension() == ".replay") Replay::Load(file.path());
+            Replay::Load(replay).CheckScenes(content);
         } catch (const ReplayError& error) {
             mistakes.push_back(error.what());
         }
     }
-    for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
-    return mistakes.empty();
+    return mistakes;
 }
 
 }  // namespace QZ::App

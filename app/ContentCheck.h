@@ -4,8 +4,8 @@
 
 namespace QZ::App {
 
-/// Loads all the content and reads all the replays in a folder, and prints every mistake; false if
-/// there is one.
-bool CheckContent(const TypeRegistry& types, const std::string& folder);
+/// Loads all the content and reads all the replays in a folder, without running any of it. Gives
+/// every mistake, each with its file.
+std::vector<std::string> CheckContent(const TypeRegistry& types, const std::string& folder);
 
 }  // namespace QZ::App

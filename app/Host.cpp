@@ -30,18 +30,23 @@ Host::Host(const TypeRegistry& types, const Options& options, std::optional<Repl
     }
     Service<Device>().dataFolder = options.content;
     Service<Graphics>().showsGizmos = options.gizmos;
-    if (!options.saveFolder.empty()) Service<SaveStore>().SetFolder(options.saveFolder);
+    if (!options.saveFolder.empty()) {
+        Service<SaveStore>().SetFolder(options.saveFolder, options.savesInDataFolder
+                                                               ? "your data folder; --save-dir "
+                                                                 "names another"
+                                                               : "given by --save-dir");
+        Service<SaveStore>().CheckFolder();
+    }
     Service<ContentLibrary>().AddFolder(options.content);
-    if (_replay && !_replay->levels.empty()) UseLevels(_replay->levels);
+    if (_replay) {
+        _replay->CheckScenes(Service<ContentLibrary>());
+        if (!_replay->levels.empty()) {
+            Service<ContentLibrary>()
+                .Get<LevelListConfig>(Replay::LevelList)
+                ->SetLevelScenes(_replay->levels);
+        }
+    }
     Service<SceneManager>().Load(_replay ? _replay->scene : Replay::MainScene);
-}
-
-void Host::UseLevels(const std::vector<std::string>& levels) {
-    ContentLibrary& content = Service<ContentLibrary>();
-    for (const std::string& level : levels)
-        if (!content.HasScene(level))
-            throw ReplayError(fmt::format("no scene \"{}\" to play as a level", level));
-    content.Get<LevelListConfig>(Replay::LevelList)->SetLevelScenes(levels);
 }
 
 void Host::Run() {

@@ -22,7 +22,8 @@ struct Outcome {
 class Host : private LogSink {
 public:
     /// Loads the first scene. Without a replay it is the player who plays, which takes a window.
-    /// `types` must outlive the host. Throws when the window or the scene cannot be opened.
+    /// `types` must outlive the host. Throws when the window or the scene cannot be opened, and a
+    /// `ReplayError` for each line of the replay that names no scene.
     Host(const TypeRegistry& types, const Options& options, std::optional<Replay> replay);
 
     /// Runs until the replay ends or the window is closed. The world can be examined afterwards.
@@ -31,8 +32,6 @@ public:
     Outcome Finish();
 
 private:
-    /// Throws a `ReplayError` for a name that is no scene.
-    static void UseLevels(const std::vector<std::string>& levels);
     void Write(const LogLine& line) override;
 
     Outcome _outcome;

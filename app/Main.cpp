@@ -9,13 +9,20 @@ namespace {
 int Run(Options options) {
     TypeRegistry types;
     RegisterGameTypes(types);
-    if (options.check) return CheckContent(types, options.content) ? 0 : 1;
+    if (options.check) {
+        const std::vector<std::string> mistakes = CheckContent(types, options.content);
+        for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+        return mistakes.empty() ? 0 : 1;
+    }
 
     std::optional<Replay> replay;
     if (!options.replay.empty()) {
         replay = Replay::Load(options.replay);
     } else {
-        if (options.saveFolder.empty()) options.saveFolder = Device::UserDataFolder("zyrelstorm");
+        if (options.saveFolder.empty()) {
+            options.saveFolder = Device::UserDataFolder("zyrelstorm");
+            options.savesInDataFolder = true;
+        }
         if (options.saveFolder.empty())
             Log::Warning("There is no data folder: nothing will be saved");
     }

@@ -8,6 +8,8 @@ struct Options {
     std::string content;
     /// Without one, what is saved lasts only as long as the run.
     std::string saveFolder;
+    /// The save folder is the user's data folder, as no option named one.
+    bool savesInDataFolder = false;
     std::optional<std::uint64_t> seed;
     std::string replay;
     bool headless = false;

@@ -13,4 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The software GL driver's compiled shaders crash when qemu maps their data more than 4 GB away.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -R 4G -L ${CMAKE_SYSROOT})
+# In those 4 GB, the C library would reserve a 64 MB heap for each thread that it finds busy, here
+# and there, until no gap is left for the largest pictures (a 4096x5464 one takes 700 MB). With one
+# heap for all threads, the room stays in one piece.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -R 4G -E MALLOC_ARENA_MAX=1 -L ${CMAKE_SYSROOT})

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Suggestion.h"
+
 namespace QZ::App {
 
 namespace {
@@ -64,9 +67,12 @@ void ReadLine(Words& words, const std::string& place, Replay& replay) {
         replay.seed = TruncateToInt(words.TakeNumber());
     } else if (command == "scene") {
         replay.scene = words.Take("scene's name");
+        replay.scenePlace = place;
     } else if (command == "levels") {
-        replay.levels.push_back(words.Take("level's scene"));
-        while (!words.AtEnd()) replay.levels.push_back(words.Take("level's scene"));
+        do {
+            replay.levels.push_back(words.Take("level's scene"));
+            replay.levelPlaces.push_back(place);
+        } while (!words.AtEnd());
     } else {
         const auto verb = Verb(std::ranges::find(commands, command) - commands.begin());
         ReadArguments(words, replay.steps.emplace_back(Replay::Step{place, verb}));
@@ -80,6 +86,18 @@ bool Replay::UsesPointer() const {
     return std::ranges::any_of(steps, [](const Step& step) {
         return step.verb == Verb::Press || step.verb == Verb::Tap || step.verb == Verb::Aim;
     });
+}
+
+void Replay::CheckScenes(const ContentLibrary& content) const {
+    std::string mistakes;
+    const auto check = [&](const std::string& name, const std::string& place) {
+        if (content.HasScene(name)) return;
+        mistakes += fmt::format("{}{}: {}", mistakes.empty() ? "" : "\n", place,
+                                UnknownNameMessage("scene", name, content.SceneNames()));
+    };
+    if (!scenePlace.empty()) check(scene, scenePlace);
+    for (std::size_t i = 0; i < levels.size(); ++i) check(levels[i], levelPlaces[i]);
+    if (!mistakes.empty()) throw ReplayError(mistakes);
 }
 
 Replay Replay::Load(const std::string& path) {

@@ -2,6 +2,10 @@
 
 #include "app/replay/Condition.h"
 
+namespace QZ::Vorlund::Engine {
+class ContentLibrary;
+}
+
 namespace QZ::App {
 
 /// A file of pointer actions, waits and expectations; see docs/content.md.
@@ -32,11 +36,17 @@ struct Replay {
 
     /// A replay without pointer actions only watches, and leaves the pointer to the player.
     bool UsesPointer() const;
+    /// Throws a `ReplayError` that lists every line that names a scene that `content` lacks.
+    void CheckScenes(const ContentLibrary& content) const;
 
     std::uint64_t seed = 1;
     std::string scene = MainScene;
     /// The game's levels for this run, in place of those of `LevelList`; none keeps that list.
     std::vector<std::string> levels;
+    /// The lines that name them, as `Step::place` has it: the scene's, if it is named, and each
+    /// level's.
+    std::string scenePlace;
+    std::vector<std::string> levelPlaces;
     std::vector<Step> steps;
 };
 

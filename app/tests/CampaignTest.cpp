@@ -44,6 +44,22 @@ TEST_F(CampaignTest, TheFirstLevelIsWonByAimingAndTheSameWayEachTime) {
     EXPECT_EQ(Play(replay).ToString(), first.ToString());
 }
 
+TEST_F(CampaignTest, AFolderThatCannotBeWrittenIsReportedAndTheWonLevelStillShowsItsPanel) {
+    const Replay replay = Replay::Load(PathOf("win"));
+    const Outcome saved = PlayCleanly(replay);
+
+    saves.Write("file", "");
+    options.saveFolder = saves.Path() + "/file";
+    const Outcome lost = Play(replay);
+    // One for the folder at the start, and one for each of the two saves of a won level; the
+    // replay's wait for the win panel and its expectations after it hold, and it ends alike.
+    EXPECT_EQ(lost.errors, 3) << lost.firstError;
+    EXPECT_THAT(lost.firstError,
+                AllOf(HasSubstr(options.saveFolder), HasSubstr("given by --save-dir")));
+    EXPECT_EQ(lost.frames, saved.frames);
+    EXPECT_EQ(lost.state, saved.state);
+}
+
 TEST_F(CampaignTest, TheFirstLevelIsLostByDoingNothingAndRetried) {
     PlayCleanly(Replay::Load(PathOf("lose")));
     EXPECT_EQ(Progression(), "start Level 1;fail Level 1;start Level 1;");
@@ -67,7 +83,8 @@ TEST_F(CampaignTest, AReplayPlaysTheLevelsThatItNamesAsTheMenuWould) {
                       "test"));
     EXPECT_EQ(Progression(), "start Level 1;");
     EXPECT_THAT([&] { Play("levels Level2 Levl3"); },
-                testing::ThrowsMessage<ReplayError>(HasSubstr(R"(no scene "Levl3")")));
+                testing::ThrowsMessage<ReplayError>(HasSubstr(
+                    R"(test:1: levels Level2 Levl3: no scene "Levl3"; did you mean "Level3"?)")));
 }
 
 TEST_F(CampaignTest, TheCampaignWrapsRoundAndAnotherProcessResumesIt) {

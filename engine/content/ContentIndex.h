@@ -33,6 +33,7 @@ public:
     /// The entry with all that it extends, the furthest first. Throws where they form a circle.
     std::vector<ContentEntry*> Lineage(ContentEntry& entry) const;
     std::deque<ContentEntry>& Entries() { return _entries; }
+    const std::deque<ContentEntry>& Entries() const { return _entries; }
 
     /// Files that cannot be read, and entries that cannot be told apart.
     std::vector<std::string> mistakes;

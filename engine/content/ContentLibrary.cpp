@@ -39,6 +39,14 @@ bool ContentLibrary::HasScene(const std::string& name) const {
     return entry && entry->IsScene();
 }
 
+std::vector<std::string> ContentLibrary::SceneNames() const {
+    std::vector<std::string> names;
+    for (const ContentEntry& entry : _index.Entries()) {
+        if (entry.IsScene()) names.push_back(entry.name);
+    }
+    return names;
+}
+
 void ContentLibrary::BuildScene(const std::string& name, Scene& scene) {
     Loading([&] {
         ValueReader(*this, "content", "scenes").Attempt([&] {

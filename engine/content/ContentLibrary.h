@@ -37,6 +37,8 @@ public:
     }
 
     bool HasScene(const std::string& name) const;
+    /// Every scene's name, as `SceneManager::Load` takes it.
+    std::vector<std::string> SceneNames() const;
     /// Fills a scene that is not awake yet. Use `SceneManager::Load`.
     void BuildScene(const std::string& name, Scene& scene);
 

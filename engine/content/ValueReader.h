@@ -54,6 +54,8 @@ public:
     Type FindClass(const std::string& name, Type base);
     Type FindValueType(const std::string& name);
     const MethodInfo* FindMethod(Type type, const std::string& name);
+    /// False, after `no scene "x"; did you mean "y"?`, for a name that is no scene.
+    bool FindScene(const std::string& name);
 
     void Mistake(const std::string& message);
     /// Reports `no field "x"; did you mean "y"?`, where `what` is "field".

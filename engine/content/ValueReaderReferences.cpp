@@ -54,6 +54,12 @@ const MethodInfo* ValueReader::FindMethod(Type type, const std::string& name) {
     return nullptr;
 }
 
+bool ValueReader::FindScene(const std::string& name) {
+    if (_library.HasScene(name)) return true;
+    Unknown("scene", name, _library.SceneNames());
+    return false;
+}
+
 void ValueReader::ReadRef(const Json& json, Type type, void* value) {
     Ref<Object> object;
     if (json.IsObject()) {

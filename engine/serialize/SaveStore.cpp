@@ -1,5 +1,7 @@
 #include "engine/serialize/SaveStore.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,9 +13,23 @@ namespace QZ::Vorlund::Engine {
 
 namespace fs = std::filesystem;
 
-void SaveStore::SetFolder(std::string folder) {
+void SaveStore::SetFolder(std::string folder, std::string origin) {
     _folder = std::move(folder);
+    _origin = std::move(origin);
     _files.Clear();
+}
+
+void SaveStore::CheckFolder() const {
+    if (_folder.empty()) return;
+    std::error_code failure;
+    fs::create_directories(_folder, failure);
+    if (!failure && ::access(_folder.c_str(), W_OK | X_OK) != 0) {
+        failure = std::error_code(errno, std::generic_category());
+    }
+    if (failure) {
+        Log::Error(fmt::format("The save folder cannot be written: {}. {}", failure.message(),
+                               Consequence()));
+    }
 }
 
 void SaveStore::Save(const std::string& key, const Any& value, const std::string& file) {
@@ -91,11 +107,18 @@ const Json& SaveStore::Entries(const std::string& name) {
 void SaveStore::Commit(const std::string& name, const Json& entries) {
     File& file = Open(name);
     if (!_folder.empty()) {
-        std::error_code reportedByTheWrite;
-        fs::create_directories(_folder, reportedByTheWrite);
-        if (file.damaged) KeepDamaged(name);
-        file.damaged = false;
-        ReplaceFile(_folder, name, entries.Dump(2) + "\n");
+        // One might expect a failed write to be thrown to whoever saved; but a flow that saves on
+        // its way to the next panel would stop there, and the player with it. So the run goes on,
+        // and keeps the new entries as a store without a folder would.
+        try {
+            std::error_code reportedByTheWrite;
+            fs::create_directories(_folder, reportedByTheWrite);
+            if (file.damaged) KeepDamaged(name);
+            file.damaged = false;
+            ReplaceFile(_folder, name, entries.Dump(2) + "\n");
+        } catch (const SaveError& error) {
+            Log::Error(fmt::format("{}. {}", error.what(), Consequence()));
+        }
     }
     file.entries = entries;
 }
@@ -112,6 +135,13 @@ void SaveStore::KeepDamaged(const std::string& name) const {
     if (failure && failure != std::errc::no_such_file_or_directory) {
         throw SaveError(fmt::format("Could not keep {}: {}", path.string(), failure.message()));
     }
+}
+
+std::string SaveStore::Consequence() const {
+    return fmt::format(
+        "The game goes on, and keeps what it saves until it ends; the save folder is "
+        "{}{}",
+        _folder, _origin.empty() ? "" : " (" + _origin + ")");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {

@@ -5,12 +5,15 @@
 namespace QZ::Vorlund::Engine {
 
 /// Typed values, by key, in named files. A name that would leave the folder is refused with
-/// `std::invalid_argument`; a failed write throws a `SaveError` and leaves the file as it was.
+/// `std::invalid_argument`; a failed write is logged as an error and leaves the file as it was.
 class SaveStore {
 public:
-    /// Until the host names a folder, what is saved lasts only as long as the world.
-    void SetFolder(std::string folder);
+    /// Until the host names a folder, what is saved lasts only as long as the world. `origin` says
+    /// in the messages about the folder where it comes from, such as "given by --save-dir".
+    void SetFolder(std::string folder, std::string origin = {});
     const std::string& Folder() const { return _folder; }
+    /// Makes the folder if it is missing, and logs an error if it cannot be written.
+    void CheckFolder() const;
 
     void Save(const std::string& key, const Any& value, const std::string& file);
     /// Gives `fallback` for a missing file or entry; also, after saying so, for an unreadable file
@@ -35,8 +38,11 @@ private:
     const Json& Entries(const std::string& name);
     void Commit(const std::string& name, const Json& entries);
     void KeepDamaged(const std::string& name) const;
+    /// What follows a failure to write, for its message.
+    std::string Consequence() const;
 
     std::string _folder;
+    std::string _origin;
     OrderedMap<std::string, File> _files;
     OrderedMap<std::string, Json> _uncommitted;
     bool _batching = false;

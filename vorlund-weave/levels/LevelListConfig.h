@@ -20,6 +20,9 @@ public:
     /// For a run that plays other levels than the content lists, such as a replay's.
     void SetLevelScenes(std::vector<std::string> scenes) { _levelScenes = std::move(scenes); }
 
+    /// Names each entry that is no scene, as a reference to nothing is named.
+    void CheckContent(ValueReader& reader) override;
+
 private:
     std::vector<std::string> _levelScenes;
 };

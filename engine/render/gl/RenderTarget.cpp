@@ -7,18 +7,45 @@ namespace QZ::Vorlund::Engine {
 RenderTarget::RenderTarget(Vector2Int size, int samples) : _size(size), _samples(samples) {
     glGenFramebuffers(1, &_frame);
     Bind();
+    GLenum error = GL_NO_ERROR;
+    bool unstored = false;
     const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
         glGenRenderbuffers(1, &buffer);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x,
                                          size.y);
+        const GLenum refused = glGetError();
+        if (!error) error = refused;
+        // A driver that finds no memory for the storage may say nothing, and leave it empty.
+        GLint width = 0;
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+        unstored = unstored || (!refused && width == 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE) return;
+
+    GLint longest = 0, most = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &longest);
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    Release();
+    throw std::runtime_error(fmt::format(
+        "Could not make a {}x{} picture to draw into, with {} samples: {} (framebuffer status "
+        "{:#x}, GL error {:#x}; this GL allows {} a side and {} samples)",
+        size.x, size.y, samples,
+        error      ? "the GL refused its buffers"
+        : unstored ? "its buffers found no memory"
+                   : "it is not complete",
+        status, error, longest, most));
 }
 
 RenderTarget::~RenderTarget() {
+    Release();
+}
+
+void RenderTarget::Release() const {
     glDeleteFramebuffers(1, &_frame);
     glDeleteRenderbuffers(1, &_color);
     glDeleteRenderbuffers(1, &_depth);

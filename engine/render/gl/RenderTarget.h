@@ -17,6 +17,8 @@ public:
     Bitmap Read() const;
 
 private:
+    void Release() const;
+
     Vector2Int _size;
     int _samples;
     unsigned _frame = 0, _color = 0, _depth = 0;

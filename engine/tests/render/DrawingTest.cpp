@@ -105,6 +105,19 @@ TEST_F(DrawingTest, ACamerasPictureKeepsAClearBackground) {
     EXPECT_THROW(picture.SavePng("/dev/full"), std::runtime_error);
 }
 
+TEST_F(DrawingTest, APictureThatTheGlCannotHoldIsRefusedWhereItIsMadeWithItsSize) {
+    EXPECT_THAT(
+        [] {
+            Camera::Main()->Render({100000, 10});
+        },
+        testing::ThrowsMessage<std::runtime_error>(
+            AllOf(testing::StartsWith("Could not make a 100000x10 picture to draw into, "
+                                      "with 4 samples: the GL refused its buffers"),
+                  HasSubstr("a side"))));
+    AddBox({0, 3, 0}, Colors::Red);
+    EXPECT_EQ(Camera::Main()->Render({20, 10}).At(10, 8), Pixel::Of(Colors::Red));
+}
+
 }  // namespace
 
 }  // namespace QZ::Vorlund::Engine

@@ -1,5 +1,7 @@
 #include "engine/serialize/SaveStore.h"
 
+#include <filesystem>
+
 #include "engine/serialize/ReplaceFile.h"
 #include "engine/tests/support/TemporaryFolder.h"
 #include "engine/tests/support/WorldTest.h"
@@ -90,6 +92,27 @@ TEST_F(SaveStoreTest, ANullEntryDoesNotReplaceASharedValue) {
 
     EXPECT_EQ(FreshStore().Load("a", "f.save", list), list);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("f.save: \"a\"")));
+}
+
+TEST_F(SaveStoreTest, AFolderThatCannotBeWrittenIsAnErrorNamingItAndTheRunKeepsWhatItSaved) {
+    folder.Write("file", "");
+    const std::string file = folder.Path() + "/file";
+    SaveStore& store = FreshStore();
+    store.SetFolder(file, "given by --save-dir");
+    store.CheckFolder();
+    store.Save("a", Any(1), "f.save");
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(AllOf(testing::StartsWith("The save folder cannot be written: Not a directory"),
+                          testing::EndsWith(file + " (given by --save-dir)")),
+                    AllOf(testing::StartsWith("Could not save " + file + "/f.save"),
+                          testing::EndsWith(file + " (given by --save-dir)"))));
+    EXPECT_EQ(store.Load("a", "f.save", Any(0)), Any(1));
+
+    store.SetFolder(folder.Path() + "/new/saves");
+    store.CheckFolder();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/new/saves"));
 }
 
 TEST_F(SaveStoreTest, ANameCannotLeaveTheFolder) {

@@ -124,6 +124,9 @@ TEST_F(FlowNodesTest, ScenesLoadOneAtATimeAndAnUnknownNameLeavesTheNodeIdle) {
 }
 
 TEST_F(FlowNodesTest, LevelsWrapRoundAndIndicesAreClamped) {
+    AddContent("scenes/levels.json",
+               R"([{"name": "a", "objects": []}, {"name": "b", "objects": []},
+                   {"name": "c", "objects": []}])");
     const GraphRig graph(
         {R"([
         {"id": "get", "node": "GetLevelNode", "Level Config": "$Levels", "Current Level Index": "$Index",
