@@ -194,7 +194,8 @@ TEST_F(ActorTest, AMachineActorInitializesANestedMachineInTwoSlotsOnceAndAgainAf
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFire) {
+TEST_F(ActorTest,
+       AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFireWhichGoQuietlyWithTheirEar) {
     AddContent("keys/test.json", R"([{"type": "IScriptableObjectPoolCVK", "name": "Assets"},
         {"type": "ActionKeyListenerCVK", "name": "Ear"}, {"type": "ActionKey", "each": ["Go", "Halt"]}])");
     AddContent(
@@ -221,6 +222,13 @@ TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFi
     Step();
     send("Go");
     EXPECT_EQ(Trace(), "+A -A +B -B +C -C +D -D +A -A +B");
+
+    State("B")->Finish();
+    Step();
+    DestroyImmediate(actor->GetComponent<ActionKeyListener>());
+    actor->Finish();
+    EXPECT_THAT(Trace(), testing::EndsWith("+C -C +D -D finished"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ActorTest, AMachineActorThatNobodyHearsAtAStepOrLateIsHeardOnceSomeoneListens) {
