@@ -23,6 +23,7 @@ void Machine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool)
     // Only those not yet initialized, though one might expect all three: a state in two slots, or
     // one that another owner has initialized, would be initialized again, and a machine that adds
     // transitions of its own would add them a second time before it refused.
+    MarkInitialized();
     for (const StateRef& state : {initial, running, ending})
         InitializeSubState(scriptableObjectPool, state);
 

@@ -34,6 +34,8 @@ void RegistryInstaller::Initialize() {
     Register();
 }
 
+// The installer's own object passes, where one might expect only those below it to: an installer
+// that names no object tracks its own, and one that names it says the same thing.
 void RegistryInstaller::CheckContent(ValueReader& reader) {
     if (_gameObject && !_gameObject->GetTransform()->IsChildOf(GetTransform()))
         reader.Mistake("You must put a child gameObject only!");

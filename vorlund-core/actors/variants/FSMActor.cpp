@@ -106,28 +106,29 @@ void FSMActor::InitializeMachine() {
 // Each watcher leaves before it reports, where one might expect it to report first: a listener
 // that begins (or stops) the actor again as it hears the report then finds no watcher, and has
 // its own phase watched and reported in turn.
+//
+// A switch calls whoever listened as it began, so a watcher that has left since (the actor was
+// finished by an earlier listener of that switch) is still called: it reports only while watching.
 void FSMActor::WatchActiveArrival(const StateRef&, const StateRef& to,
                                   const Ref<IActorStateTransition>&) {
-    if (to->RealReference() != _activeState.State()) return;
-    StopWatchingActive();
-    CheckoutBegin();
+    if (to->RealReference() == _activeState.State() && StopWatchingActive()) CheckoutBegin();
 }
 
 void FSMActor::WatchInactiveArrival(const StateRef&, const StateRef& to,
                                     const Ref<IActorStateTransition>&) {
-    if (to->RealReference() != _inactiveState.State()) return;
-    StopWatchingInactive();
-    CheckoutStop();
+    if (to->RealReference() == _inactiveState.State() && StopWatchingInactive()) CheckoutStop();
 }
 
-void FSMActor::StopWatchingActive() {
-    if (std::exchange(_isTrackingForActiveAfterBeginning, false))
-        _rootStateMachine.onStateTransition.Remove(this, &FSMActor::WatchActiveArrival);
+bool FSMActor::StopWatchingActive() {
+    if (!std::exchange(_isTrackingForActiveAfterBeginning, false)) return false;
+    _rootStateMachine.onStateTransition.Remove(this, &FSMActor::WatchActiveArrival);
+    return true;
 }
 
-void FSMActor::StopWatchingInactive() {
-    if (std::exchange(_isTrackingForInactiveAfterStopping, false))
-        _rootStateMachine.onStateTransition.Remove(this, &FSMActor::WatchInactiveArrival);
+bool FSMActor::StopWatchingInactive() {
+    if (!std::exchange(_isTrackingForInactiveAfterStopping, false)) return false;
+    _rootStateMachine.onStateTransition.Remove(this, &FSMActor::WatchInactiveArrival);
+    return true;
 }
 
 void FSMActor::EachFrame() {

@@ -54,8 +54,9 @@ private:
                             const Ref<IActorStateTransition>&);
     void WatchInactiveArrival(const StateRef& from, const StateRef& to,
                               const Ref<IActorStateTransition>&);
-    void StopWatchingActive();
-    void StopWatchingInactive();
+    /// Whether it was watching.
+    bool StopWatchingActive();
+    bool StopWatchingInactive();
 
     void EachFrame() override;
     void AnticipateFrame(FrameReads& reads) const override;

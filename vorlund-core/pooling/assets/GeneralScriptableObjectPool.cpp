@@ -81,6 +81,9 @@ void GeneralScriptableObjectPool::WhenDestroyed() {
 
 void GeneralScriptableObjectPool::AddCopy(const Poolable& original) {
     const Poolable copy = Duplicate(original->SelfSO()).As<IPoolableScriptableObject>();
+    // One might expect a copy to last until its original is unregistered. A pool that is going
+    // unregisters nothing more, so a copy asked of it now goes at the end of the frame with the
+    // rest.
     if (_isGoing) Destroy(copy->SelfSO());
     // One might expect every copy that asks for it to be injected. A pool that no scene context
     // installed has no container to inject with, so it says so once and its copies go without.

@@ -23,6 +23,8 @@ private:
         _actionKeyListener = _actionKeyListenerCVK->Get(blackboard)->Value();
         _actionKeyListener->Register(_actionKey, {this, &Self::OnAction});
     }
+    // One might expect the key to be given up in every case. A listener that has gone (its scene
+    // is going) cannot be reached, and holds nothing to give up.
     void OnStop() override {
         if (_actionKeyListener) _actionKeyListener->Unregister(_actionKey, {this, &Self::OnAction});
     }

@@ -4,8 +4,8 @@ namespace QZ::Vorlund::Core {
 
 namespace {
 
-/// Also what has finished, or was never initialized, which then refuses to stop. One that has been
-/// destroyed is not there to be asked.
+/// Also what has finished, or was never initialized, which then refuses to stop. One might expect
+/// a destroyed one to be asked as well; it cannot be reached, and is passed over in silence.
 void StopIfThere(const auto& runnable) {
     if (runnable) runnable->Stop();
 }

@@ -21,6 +21,7 @@ void Machine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool)
                      &deactivated = _optDeactivatedState,
                      &revertActivating = _optRevertActivatingState,
                      &revertDeactivating = _optRevertDeactivatingState;
+    MarkInitialized();
     InitializeSubStates(scriptableObjectPool, initial, deactivating, deactivated, activating,
                         activated, revertActivating, revertDeactivating);
 

@@ -12,10 +12,11 @@ void StateMachineComponent::Describe(TypeBuilder<StateMachineComponent> type) {
 }
 
 void StateMachineComponent::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
-    if (IsInitialized())
+    if (_actorStateMachine.IsInitialized())
         return Log::Error("This " + Name() + " is already initialized something is wrong!", this);
     _actorStateMachine.onInitializeWithData.Add(this, &StateMachineComponent::OnInitializeWithData);
     _actorStateMachine.Initialize(scriptableObjectPool);
+    _isInitialized = true;
 }
 
 void StateMachineComponent::OnEnter() {

@@ -15,12 +15,16 @@ public:
 
     ActorStateMachine& GetStateMachine() { return _actorStateMachine.GetStateMachine(); }
     void SetState(const StateRef& actorState) { _actorStateMachine.SetState(actorState); }
-    bool IsInitialized() const override { return _actorStateMachine.IsInitialized(); }
+    bool IsInitialized() const override { return _isInitialized; }
     void Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) override;
     /// Whether an editor should hide the machine's data, because code supplies it.
     virtual bool HideStateMachine() const { return false; }
 
 protected:
+    /// Where the `Initialize` of a subclass that initializes states of its own begins. One might
+    /// expect the machine to count as initialized only once the base has run; but a state among
+    /// them that holds this one would then initialize it again, and so on without end.
+    void MarkInitialized() { _isInitialized = true; }
     virtual void OnInitializeWithData(ActorStateMachineData&) {}
     /// Where a subclass binds its variables: nothing has been entered yet.
     virtual void OnVariableBlackboardReceivedAtEnter() {}
@@ -50,6 +54,7 @@ private:
     std::vector<Ref<MonoStateComponent>> _parallelStates;
     /// How many of them this entry has reached.
     std::size_t _parallelEntered = 0;
+    bool _isInitialized = false;
 };
 
 class StateMachineComponentCVK : public CustomVariableKey<Ref<StateMachineComponent>> {};

@@ -35,6 +35,13 @@ struct OverheardActor : FSMActor {
                 Log::Info(who + " " + to->Name());
             });
     }
+    /// Has `heard` told of each switch, with the name of the state switched to.
+    void OnSwitch(std::function<void(const std::string&)> heard) {
+        _rootStateMachine.onStateTransition.Add(
+            this, [heard](const StateRef&, const StateRef& to, const Ref<IActorStateTransition>&) {
+                heard(to->Name());
+            });
+    }
 };
 
 class ActorTest : public StateTest {
@@ -93,6 +100,23 @@ TEST_F(ActorTest,
     State("D")->Finish();
     Step();
     EXPECT_EQ(Trace(), "-C early D late D +D -D early A late A stopped +A");
+}
+
+TEST_F(ActorTest, AMachineActorFinishedAsItArrivesInItsActiveStateDoesNotReportThatBeginning) {
+    types.Add<OverheardActor>();
+    const Ref<OverheardActor> actor =
+        Load(R"({"type": "OverheardActor", "_initializeState": "Immediate", "_inactiveState": "#A",
+        "_beginningState": "#B", "_activeState": "#C", "_stoppingState": "#D"})")
+            .As<OverheardActor>();
+    actor->InitializeIfNot();
+    actor->OnSwitch([&](const std::string& to) {
+        if (to == "C") actor->Finish();
+    });
+    actor->Begin();
+    State("B")->Finish();
+    Step();
+    EXPECT_EQ(Trace(), "+A -A +B -B finished +C -C");
+    EXPECT_FALSE(actor->IsInitialized());
 }
 
 TEST_F(ActorTest, AMachineActorBegunAgainAsItReportsItsBeginningReportsTheSecondBeginningToo) {
@@ -170,7 +194,8 @@ TEST_F(ActorTest, AMachineActorInitializesANestedMachineInTwoSlotsOnceAndAgainAf
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFire) {
+TEST_F(ActorTest,
+       AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFireWhichGoQuietlyWithTheirEar) {
     AddContent("keys/test.json", R"([{"type": "IScriptableObjectPoolCVK", "name": "Assets"},
         {"type": "ActionKeyListenerCVK", "name": "Ear"}, {"type": "ActionKey", "each": ["Go", "Halt"]}])");
     AddContent(
@@ -197,6 +222,13 @@ TEST_F(ActorTest, AnAutomaticMachineActorBeginsAndStopsWhenItsTransitionAssetsFi
     Step();
     send("Go");
     EXPECT_EQ(Trace(), "+A -A +B -B +C -C +D -D +A -A +B");
+
+    State("B")->Finish();
+    Step();
+    DestroyImmediate(actor->GetComponent<ActionKeyListener>());
+    actor->Finish();
+    EXPECT_THAT(Trace(), testing::EndsWith("+C -C +D -D finished"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ActorTest, AMachineActorThatNobodyHearsAtAStepOrLateIsHeardOnceSomeoneListens) {

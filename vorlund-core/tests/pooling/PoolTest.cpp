@@ -66,6 +66,18 @@ private:
     void OnCheckoutDestroy() override { Log::Info("dropped"); }
 };
 
+/// Asks its pool for another copy of its asset as it is about to be destroyed.
+class NeedyAsset : public TracedAsset {
+public:
+    static void Describe(TypeBuilder<NeedyAsset> type) { type.Base<TracedAsset>(); }
+    static inline Ref<IPoolableScriptableObject> last;
+
+private:
+    void OnCheckoutDestroy() override {
+        if (IsClone() && OwnerPool()) last = OwnerPool()->Retrieve(Original());
+    }
+};
+
 /// Says, in its initialization hooks, what it already counts as.
 class SelfAwareAsset : public TracedAsset {
 public:
@@ -83,13 +95,13 @@ private:
 class PoolTest : public StateTest {
 protected:
     void SetUp() override {
-        types.Add<Witness, Latecomer, Standing, CountedAsset, SelfAwareAsset>();
+        types.Add<Witness, Latecomer, Standing, CountedAsset, NeedyAsset, SelfAwareAsset>();
         AddContent("templates/test.json", R"([{"name": "Ball", "components": [{"type": "Witness"},
             {"type": "MonoActor", "_poolMember": "#self"}, {"type": "GameObjectPoolMemberBehaviour"}]},
             {"name": "Cube", "extends": "@templates/Ball"}])");
         AddContent("states/test.json", R"([{"type": "TracedAsset", "name": "P"},
             {"type": "CountedAsset", "name": "Q"}, {"type": "CountedAsset", "name": "Unseen"},
-            {"type": "SelfAwareAsset", "name": "Aware"}])");
+            {"type": "SelfAwareAsset", "name": "Aware"}, {"type": "NeedyAsset", "name": "Needy"}])");
         AddContent("keys/test.json", R"([{"type": "ListGameObjectCVK", "name": "All"},
             {"type": "BlackboardKey", "name": "Level"}, {"type": "ActionKey", "each": ["Setup", "Other"]}])");
         ball = Content<GameObject>("@templates/Ball");
@@ -351,6 +363,17 @@ TEST_F(PoolTest, AnAssetBelongsToOnePoolUntilThatGoesWithItsCopies) {
     Step();
     EXPECT_FALSE(copy);
     EXPECT_TRUE(second->Retrieve(asset));
+}
+
+TEST_F(PoolTest, ACopyMadeWhileItsPoolGoesGoesWithTheRest) {
+    const auto pool = LoadObject(R"({"components": [{"type": "SceneContext"},
+        {"type": "GeneralScriptableObjectPool"}]})")
+                          ->GetComponent<IScriptableObjectPool>();
+    const auto copy = pool->Retrieve(Content<NeedyAsset>("@states/Needy"));
+    DestroyImmediate(pool.As<Component>());
+    ASSERT_TRUE(NeedyAsset::last);
+    Step();
+    EXPECT_FALSE(copy || NeedyAsset::last);
 }
 
 TEST_F(PoolTest, AnAssetRegisteredWithACountHasThatManyCopiesUntilItIsUnregistered) {

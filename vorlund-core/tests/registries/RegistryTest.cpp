@@ -136,6 +136,16 @@ TEST_F(RegistryTest, TrackingAStrangerIsAMistakeInTheContent) {
         testing::ThrowsMessage<ContentError>(HasSubstr("You must put a child gameObject only!")));
 }
 
+TEST_F(RegistryTest, AnInstallerThatNamesItsOwnObjectTracksItAsOneThatNamesNone) {
+    Load(R"({"name": "First", "extends": "@templates/Lamp",
+             "overrides": {"#installer": {"_gameObject": "#self"}}})");
+    const auto registry = Resolve<IModelGameObjectRegistry>();
+    EXPECT_THAT(*registry->GetGameObjects(Lamp()), ElementsAre(Find("First")));
+    DestroyImmediate(Find("First"));
+    EXPECT_FALSE(registry->Contains(Lamp()));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(RegistryTest, AnActorGoesIntoTheActorRegistry) {
     Load(R"({"name": "Guard", "components": [{"type": "MonoActor"}, {"type": "GameObjectContext"},
              {"type": "ActorRegistryInstaller", "_type": "@keys/Lamp"}]})");

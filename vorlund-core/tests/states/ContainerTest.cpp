@@ -1,6 +1,7 @@
 #include "vorlund-core/actors/ActorGroup.h"
 #include "vorlund-core/behaviours/ActionKeyListener.h"
 #include "vorlund-core/pooling/PoolSetup.h"
+#include "vorlund-core/states/generic/ActivatorStates.h"
 #include "vorlund-core/states/nested/ActivationStateMachineComponent.h"
 #include "vorlund-core/states/nested/BranchStates.h"
 #include "vorlund-core/states/nested/MultiStates.h"
@@ -395,6 +396,28 @@ TEST_F(ContainerTest, ActivatorsAskWhatTheyBeganToStopEvenWhenThatHasFinished) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Tried stopping without initialization, NOT ALLOWED!Other",
                             "Tried stopping without initialization, NOT ALLOWED!Other"));
+}
+
+TEST_F(ContainerTest, AnActivatorWhoseActorHasBeenDestroyedExitsWithoutAskingIt) {
+    Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
+        {"type": "ActorActivatorState", "_actorCVK": "@keys/Other"})");
+    const auto other =
+        LoadObject(
+            R"({"name": "Other", "components": [{"type": "FSMActor", "_initializeState": "Immediate",
+            "_inactiveState": "Empty", "_beginningState": "Immediate", "_activeState": "Empty",
+            "_stoppingState": "Immediate"}]})")
+            ->GetComponent<Actor>();
+    other->InitializeIfNot();
+    // A first round, to reach the pooled actor's blackboard.
+    Begin()->Stop();
+    TakeErrors();
+    Variable<Ref<Actor>>("Other")->SetValue(other);
+    Begin();
+    EXPECT_TRUE(other->IsRunning());
+    DestroyImmediate(other->GetGameObject());
+    actor->Stop();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(Find("Active")->GetComponent<ActorActivatorState>()->IsRunning());
 }
 
 TEST_F(ContainerTest, APartActivatorWithoutItsPartsReportsEachMissingKeyInOrder) {

@@ -1,4 +1,5 @@
 #include "vorlund-core/actors/variants/SimplexActor.h"
+#include "vorlund-core/game-mode/GameModeRunningBranchStateMachine.h"
 #include "vorlund-core/states/nested/ActivationStateMachineComponent.h"
 #include "vorlund-core/states/nested/SubStateMachineStates.h"
 #include "vorlund-core/tests/support/StateTest.h"
@@ -104,6 +105,23 @@ TEST_F(NestedMachineTest, APlainNestedStateLeavesAnInitializedParallelMachineAlo
     nested.Initialize(pool, {}, {undecided});
     nested.InitialState = a;
     machine.Start(hero, &nested);
+    undecided->asked = 0;
+    Step();
+    EXPECT_EQ(undecided->asked, 4) << "each of the four ways out of its initial state, once";
+}
+
+TEST_F(NestedMachineTest, MachinesThatHoldThemselvesOrEachOtherInitializeOnceEach) {
+    LoadObject(R"({"name": "Pair", "components": [
+        {"type": "Undecided", "id": "undecided", "_optInitialState": "Empty",
+         "_optActivatedState": "#branch", "_optDeactivatedState": "#undecided"},
+        {"type": "GameModeRunningBranchStateMachine", "id": "branch",
+         "_stateInfo": {"InitialState": "#undecided", "RunningState": "#branch"}}]})");
+    const auto undecided = Find<Undecided>("Pair");
+    undecided->Initialize(pool);
+    EXPECT_TRUE(undecided->IsInitialized());
+    EXPECT_TRUE(Find<GameModeRunningBranchStateMachine>("Pair")->IsInitialized());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    machine.Start(hero, undecided);
     undecided->asked = 0;
     Step();
     EXPECT_EQ(undecided->asked, 4) << "each of the four ways out of its initial state, once";

@@ -18,6 +18,7 @@ void LaserStateMachine::Describe(TypeBuilder<LaserStateMachine> type) {
 void LaserStateMachine::Initialize(const Ref<IScriptableObjectPool>& scriptableObjectPool) {
     using Self = LaserStateMachine;
     const auto& [initial, inactive, starting, emitting, stopping, stopped] = _stateInfo;
+    MarkInitialized();
     for (const StateRef& state : {initial, inactive, starting, emitting, stopping, stopped})
         InitializeSubState(scriptableObjectPool, state);
     AddTransition(initial, inactive, &Self::DecideInitialToInactive);

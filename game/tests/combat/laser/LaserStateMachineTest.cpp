@@ -1,4 +1,5 @@
 #include "game/combat/laser/machine/LaserEmitStates.h"
+#include "game/combat/laser/machine/LaserStateMachine.h"
 #include "game/tests/combat/laser/GunTest.h"
 
 namespace QZ::Game {
@@ -64,6 +65,15 @@ TEST_F(LaserStateMachineTest, TheFlagsTakeAGunsLaserRoundItsPhases) {
     EXPECT_TRUE(stopping->IsFinished() && stopping->IsRunning()) << "only the flag ends this phase";
     Variable<bool>(gun, "Stopped")->SetValue(true);
     EXPECT_TRUE(RunUntil([&] { return emitting->IsRunning(); }));
+}
+
+TEST_F(LaserStateMachineTest, ALaserMachineThatHoldsItselfInitializesOnce) {
+    LoadObject(R"({"name": "Loop", "components": [{"type": "NormalLaserStateMachine", "id": "loop",
+        "_stateInfo": {"InitialState": "#loop", "EmittingState": "#loop"}}]})");
+    const auto machine = Find<LaserStateMachine>("Loop");
+    machine->Initialize({});
+    EXPECT_TRUE(machine->IsInitialized());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace
