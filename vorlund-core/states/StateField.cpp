@@ -56,14 +56,18 @@ void StateField::Retrieve() {
 }
 
 void StateField::SerializeInterfaceState() {
-    _interfaceState_SerializedObjects.clear();
-    _interfaceState_SerializedJSON = ObjectSerializer::WritePair(
-        TypeOf<Shared<IActorState>>(), &InterfaceState, _interfaceState_SerializedObjects);
+    StoredPair pair;
+    pair.json =
+        ObjectSerializer::WritePair(TypeOf<Shared<IActorState>>(), &InterfaceState, pair.objects);
+    _interfaceStatePair.Set(std::move(pair));
 }
 
 void StateField::DeserializeInterfaceState() {
-    ObjectSerializer::ReadPair(_interfaceState_SerializedJSON, _interfaceState_SerializedObjects,
-                               TypeOf<Shared<IActorState>>(), &InterfaceState);
+    static const StoredPair none;
+    const StoredPair* pair = _interfaceStatePair.Get();
+    if (!pair) pair = &none;
+    ObjectSerializer::ReadPair(pair->json, pair->objects, TypeOf<Shared<IActorState>>(),
+                               &InterfaceState);
 }
 
 void StateField::Read(const Json& json, StateField& field, ValueReader& reader) {

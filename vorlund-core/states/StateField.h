@@ -28,13 +28,19 @@ protected:
 private:
     static void Read(const Json& json, OptionalMonoStateField& field, ValueReader& reader);
 
+    mutable Shared<IActorState> _emptyState;
+    // Last, so that a derived field's flags fill the padding after them.
     bool _isEmptyState = false;
     bool _isImmediate = false;
-    mutable Shared<IActorState> _emptyState;
 };
 
 /// Can also name a state asset ("@states/Name"), or hold a plain state object in place.
 class StateField : public OptionalMonoStateField {
+    // First, to fill the padding after the base's own flags.
+    bool _useMono = false;
+    bool _retrieveByStateKey = false;
+    bool _useInterfaceSerialized = false;
+
 public:
     static void Describe(TypeBuilder<StateField> type);
 
@@ -61,13 +67,36 @@ private:
     static void Read(const Json& json, StateField& field, ValueReader& reader);
 
     std::string _emptyName;
-    bool _useMono = false;
-    bool _retrieveByStateKey = false;
-    bool _useInterfaceSerialized = false;
     std::string _retrievalKey;
     Ref<Transform> _retrieveTransform;
-    ObjectList _interfaceState_SerializedObjects;
-    std::string _interfaceState_SerializedJSON;
+
+    /// `InterfaceState` as its field pair stores it.
+    struct StoredPair {
+        std::string json;
+        ObjectList objects;
+    };
+    /// One pointer in line, copied with the field, and made only when the field is stored: every
+    /// machine actor has five of these fields, and an actor larger by as little as a twentieth
+    /// made a crowd of them half as fast again.
+    class PairBox {
+    public:
+        PairBox() = default;
+        PairBox(const PairBox& other)
+            : _pair(other._pair ? std::make_unique<StoredPair>(*other._pair) : nullptr) {}
+        PairBox& operator=(const PairBox& other) {
+            if (this != &other) *this = PairBox(other);
+            return *this;
+        }
+        PairBox(PairBox&&) noexcept = default;
+        PairBox& operator=(PairBox&&) noexcept = default;
+
+        const StoredPair* Get() const { return _pair.get(); }
+        void Set(StoredPair pair) { _pair = std::make_unique<StoredPair>(std::move(pair)); }
+
+    private:
+        std::unique_ptr<StoredPair> _pair;
+    };
+    PairBox _interfaceStatePair;
 };
 
 }  // namespace QZ::Vorlund::Core
