@@ -77,7 +77,7 @@ private:
     };
     /// One pointer in line, copied with the field, and made only when the field is stored: every
     /// machine actor has five of these fields, and an actor larger by as little as a twentieth
-    /// made a crowd of them half as fast again.
+    /// made a crowd of them twice as slow.
     class PairBox {
     public:
         PairBox() = default;

@@ -131,6 +131,17 @@ protected:
     Var<T> Variable(const std::string& id) {
         return actor->GetVariableBlackboard()->Get<T>(id);
     }
+    /// "Other": a plain machine actor, initialized, for an activator to begin and stop.
+    Ref<Actor> InitializedOther() {
+        const auto other =
+            LoadObject(
+                R"({"name": "Other", "components": [{"type": "FSMActor", "_initializeState": "Immediate",
+            "_inactiveState": "Empty", "_beginningState": "Immediate", "_activeState": "Empty",
+            "_stoppingState": "Immediate"}]})")
+                ->GetComponent<Actor>();
+        other->InitializeIfNot();
+        return other;
+    }
 
     Ref<FSMActor> actor;
 };
@@ -377,13 +388,7 @@ TEST_F(ContainerTest, ActivatorsAskWhatTheyBeganToStopEvenWhenThatHasFinished) {
     Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
         {"type": "ActorActivatorState", "_actorCVK": "@keys/Other"},
         {"type": "ActorGroupActivationState", "_actorGroupCVK": "@keys/Group"})");
-    const auto other =
-        LoadObject(
-            R"({"name": "Other", "components": [{"type": "FSMActor", "_initializeState": "Immediate",
-            "_inactiveState": "Empty", "_beginningState": "Immediate", "_activeState": "Empty",
-            "_stoppingState": "Immediate"}]})")
-            ->GetComponent<Actor>();
-    other->InitializeIfNot();
+    const auto other = InitializedOther();
     // A first round, to reach the pooled actor's blackboard and group.
     Begin()->Stop();
     TakeErrors();
@@ -401,13 +406,7 @@ TEST_F(ContainerTest, ActivatorsAskWhatTheyBeganToStopEvenWhenThatHasFinished) {
 TEST_F(ContainerTest, AnActivatorWhoseActorHasBeenDestroyedExitsWithoutAskingIt) {
     Define(R"({"type": "MultiStateComponent", "_getExtraStatesTransform": "#self"},
         {"type": "ActorActivatorState", "_actorCVK": "@keys/Other"})");
-    const auto other =
-        LoadObject(
-            R"({"name": "Other", "components": [{"type": "FSMActor", "_initializeState": "Immediate",
-            "_inactiveState": "Empty", "_beginningState": "Immediate", "_activeState": "Empty",
-            "_stoppingState": "Immediate"}]})")
-            ->GetComponent<Actor>();
-    other->InitializeIfNot();
+    const auto other = InitializedOther();
     // A first round, to reach the pooled actor's blackboard.
     Begin()->Stop();
     TakeErrors();
